@@ -1,0 +1,6 @@
+#pragma once
+
+#include "runtime/engine.h"
+
+/// TUSKMERE, as the runtime needs to know it.
+GameDefinition tuskmere();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/geometry.h"
+#include "runtime/sprite.h"
+
+/// An off-screen picture. Copies share the one picture, which goes with the last of them.
+class Surface {
+ public:
+  explicit Surface(int width = screen_width, int height = screen_height);
+
+  /// A PNG file as a surface; nothing when it is missing or damaged.
+  static std::optional<Surface> load(const std::string& file);
+
+  /// Clears it to transparent and runs `drawing` with it as the target.
+  void paint(const std::function<void()>& drawing);
+  /// Paints it with redraw_screen.
+  void capture_screen();
+
+  /// Its top-left corner, or the part's, lands on (x, y); it is scaled and turned about that.
+  void draw(double x, double y, const Look& look = {}) const;
+  void draw_part(Rect part, double x, double y, const Look& look = {}) const;
+
+  struct State;
+
+ private:
+  std::shared_ptr<State> state_;
+};
+
+/// Draws the room as the view shows it, without overlays, running every draw handler once more.
+/// Asked for from inside a draw handler it does nothing, so captures never nest.
+void redraw_screen();
+
+/// Writes what `drawing` draws on a black screen as a PNG file, whole or not at all.
+void save_picture(const std::string& file, const std::function<void()>& drawing);
