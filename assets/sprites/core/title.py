@@ -1,0 +1,152 @@
+"""The language picker, the title menu's pictures and the after-battle room."""
+
+from paint import *
+
+from . import folk
+from .landscape import *
+from .logo import word
+from .soul import heart
+from .tale import garden_gate, mere
+
+
+def plank(picture, left, top, width, height, tones=WOOD):
+    picture.shade(rect(left, top, width, height, 3), tones, INK, shadow=2, light=1)
+    picture.dots([(x, y) for x in (left + 2, left + width - 4) for y in (top + 2, top + height - 4)], GOLD.dark)
+
+
+def picker(english, confirming):
+    picture = mere(320, 240, 104)
+    picture.fill(rect(0, 104, 320, 136), translucent(INK, 0.35))
+    for x in (8, 24, 42, 280, 298, 312):
+        reeds(picture, x, 241, 56, x, INK, INK)
+    fireflies(picture, 12, 4, (0, 120, 320, 90))
+    picture.centre(word("TUSKMERE", 0.7).padded().outlined(), 160, 22)
+    dim = mix(WOOD, NIGHT.dark, 0.55)
+    for x, label, chosen in ((108, "English", english), (212, "中文", not english)):
+        plank(picture, x - 44, 114, 88, 26, WOOD if chosen else dim)
+        picture.centre(lettering(label, LAMP.mid if chosen else STONE.light, 16 if label == "中文" else 14, heavy=label == "中文"), x + 4, 127)
+        if chosen and not confirming:
+            picture.centre(heart().padded().outlined(), x - 32, 127)
+    for x, heading in ((54, 180), (266, 0)):
+        if not confirming:
+            picture.fill(star(x, 127, 6, 3, 3, heading), LAMP.mid, INK)
+    plank(picture, 116, 152, 88, 24, WOOD if confirming else dim)
+    picture.centre(lettering("Begin" if english else "开始", LAMP.mid if confirming else SPORE.mid), 164, 164)
+    if confirming:
+        picture.centre(heart().padded().outlined(), 130, 164)
+    hints = (("左右键选择，下键继续", "Pick, then press Down"), ("按 Z 或回车确认", "Press Z or Enter"))
+    hint = lettering(hints[confirming][english], STARLIGHT, 12)
+    return picture.centre(hint.padded().outlined(), 164, 190)
+
+
+@sprite()
+def spr_languages():
+    """The picker, 640 x 480, placed at (0, 0). Frame = english + 2 * (1 on the confirm row)."""
+    return [picker(english, confirming) for confirming in (0, 1) for english in (0, 1)]
+
+
+def rooftop(width, height, ridge_y):
+    colours = tuple(map(rgba, ("#160f24", "#2a1430", "#481a38", "#74243c")))
+    picture = sky(Picture(width, height), colours, (0, 0, width, ridge_y))
+    radius = width // 7 + 8
+    glow(picture, width * 0.55, ridge_y * 0.5, radius * 1.7, PEPPER.mid, 0.07)
+    moon(picture, width * 0.55, ridge_y * 0.5, radius, Ramp(ROSE.dark, ROSE.mid, ROSE.light))
+    for x, y in ((0.1, 0.3), (0.58, 0.62), (0.72, 0.2), (0.25, 0.7)):
+        cloud(picture, width * x, round(ridge_y * y), width / 4, colours[1], colours[3])
+    for x in range(6, width, 23):
+        cottage(picture, x, ridge_y - x % 5, 10 + x % 7, colours[0])
+    roof_tiles(picture, ridge_y, mix(BRICK, NIGHT.dark, 0.5))
+    return picture
+
+
+@sprite(origin="centre")
+def spr_save_bg():
+    """The picture behind the title menu, 640 x 480: 0 the garden gate, 1 the roof in the rain."""
+    gateway = garden_gate(320, 240, 124)
+    stand(gateway, folk.imp(from_behind=True), 164, 168)
+    roof = rooftop(320, 240, 150)
+    chimney = rect(62, 98, 30, 60)
+    masonry(roof.fill(chimney, INK, INK), chimney, 1, mix(BRICK, NIGHT.dark, 0.35), (8, 4))
+    roof.shade(rect(58, 93, 38, 6), STONE, INK)
+    stand(roof, folk.pea_pod("sad", 1.3).tinted(INK, 0.88), 178, 149, shadow=False)
+    rain(roof, 260, 2)
+    return [gateway, roof]
+
+
+def vine_border(picture):
+    width, height = picture.size
+    edge = Picture(width, height)
+    tones = mix(HEDGE, THICKET.dark, 0.3)
+    edge.fill(EVERYWHERE - rect(3, 3, width - 6, height - 6, 16), THICKET.dark)
+    for y in (3, height - 4):
+        ivy(edge, [(x, y + (2 if x % 40 else -2)) for x in range(0, width + 1, 20)], y, tones)
+    for x in (2, width - 3):
+        ivy(edge, [(x + (2 if y % 40 else -2), y) for y in range(0, height + 1, 20)], x, tones, 4)
+    for x in (18, width - 18):
+        edge.fill(line([(x, 4), (x, 20)]), tones.mid)
+    picture.paste(edge.outlined())
+    for x in (18, width - 18):
+        husk_lantern(picture, x + 0.5, 20)
+    return picture
+
+
+@sprite(origin="centre")
+def spr_save_bg_mask():
+    """The frame over the saved picture, 640 x 480.
+
+    A bank of mist shows off the logo's shadow, and two dark panes keep the labels legible.
+    """
+    picture = Picture(320, 240)
+    for inset in (0, 4, 8):
+        picture.fill(rect(26 + inset, 10 + inset, 268 - 2 * inset, 80 - 2 * inset, 28 - inset), translucent(SPORE.light, 0.17))
+    for left, width in ((20, 164), (190, 114)):
+        pane = rect(left, 94, width, 116, 5)
+        picture.fill(pane, translucent(BLACK, 0.8), translucent(UI.dark, 0.9))
+    return vine_border(picture)
+
+
+@sprite(origin="centre")
+def spr_title_backdrop():
+    """Behind the title menu while there is no save, 640 x 480. Dark wherever the labels stand."""
+    colours = (DUSK[2], DUSK[3], rgba("#76416a"), DUSK[4], rgba("#c8706c"))
+    picture = sky(Picture(320, 240), colours, (0, 0, 320, 92))
+    stars(picture, 30, 3, (0, 0, 320, 26))
+    picture.fill(ridge(86, 3, 4), VIOLET.dark)
+    for x, size in ((20, 12), (38, 8), (296, 11)):
+        cottage(picture, x, 88, size)
+    treeline(picture, 93, rgba("#0a0a12"), 3, 5)
+    picture.fill(ridge(226, 2, 1), THICKET.dark)
+    for x, width, tilt in ((124, 11, 8), (146, 8, -6), (184, 10, -9)):
+        headstone(picture, x, 229, width, tilt, SLATE)
+    fireflies(picture, 8, 5, (10, 212, 300, 18))
+    return vine_border(picture)
+
+
+@sprite(origin="centre")
+def spr_tick():
+    """The box beside "English": 0 empty, 1 ticked."""
+    box = Picture(14, 14).fill(rect(1, 3, 10, 10) - rect(2, 4, 8, 8), UI_GREEN)
+    return [box, box.copy().fill(line([(3, 7), (5, 10), (11, 2)], 2), UI.light, BLACK)]
+
+
+@sprite()
+def spr_room25_backdrop():
+    """The after-battle room, 640 x 480, placed at (0, 0), behind everything.
+
+    Its signs say that Z on the first card returns to the start. The chooser belongs at (320, 256)
+    and spr_logo at x 320; the rows of the chooser's title and key help are left dark.
+    """
+    picture = sky(Picture(320, 240, BLACK), (DUSK[3], DUSK[2], DUSK[0], rgba("#0a0a12")), (0, 0, 320, 76))
+    stars(picture, 40, 5, (0, 0, 320, 50))
+    picture.fill(rect(0, 76, 320, 164), rgba("#0a0a12"))
+    picture.shade(rect(-2, 169, 324, 4), mix(WOOD, INK, 0.35), INK)
+    picture.fill(ridge(230, 2, 3), THICKET.dark)
+    for x in (6, 22, 298, 314):
+        reeds(picture, x, 240, 40, x, THICKET.mid)
+    tufts(picture, 30, 2, (0, 228, 320, 9), (GRASS.mid,))
+    for left, words in ((2, "Z on the first\ncard returns\nto the start"), (226, "在第一张卡片上\n按 Z 键\n即可回到开头")):
+        for x in (left + 14, left + 77):
+            picture.fill(rect(x, 0, 1, 8), SAND.dark)
+        plank(picture, left, 6, 92, 49, mix(WOOD, INK, 0.3))
+        picture.centre(lettering(words, PAPER.light, 12), left + 46, 30)
+    return picture
