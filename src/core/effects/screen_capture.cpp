@@ -1,0 +1,41 @@
+#include "core/effects/screen_capture.h"
+
+#include "runtime/runtime.h"
+
+namespace {
+
+void draw_shifted(const Surface& screen, int range, Color tint) {
+  const int right = random_int(-range, range);
+  const int down = random_int(-range, range);
+  screen.draw(view().x + right, view().y + down, {.tint = tint});
+}
+
+}  // namespace
+
+void ScreenCapture::on_end_step() {
+  isRedraw = true;
+  surf.capture_screen();
+  isRedraw = false;
+}
+
+void ScreenCapture::on_draw() {
+  if (draw && !isRedraw) draw_capture(surf);
+}
+
+void draw_color_split(const Surface& screen, int range) {
+  draw_shifted(screen, range / 3, colors::white);
+  const Blending additive(Blend::additive);
+  for (Color tint : {Color{255, 0, 0}, Color{0, 255, 0}, Color{0, 0, 255}}) {
+    draw_shifted(screen, range, tint);
+  }
+}
+
+void obj_shit_surf::draw_capture(const Surface& screen) {
+  constexpr int column = 2;
+  for (int left = 0; left < screen_width; left += column) {
+    const double right = random_real(-5, 5);
+    const double down = random_real(-15, 15);
+    screen.draw_part(rect_at(left, 0, column, screen_height), view().x + left + right,
+                     view().y + down);
+  }
+}

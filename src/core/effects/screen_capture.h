@@ -1,0 +1,38 @@
+// Glitches: effects that draw the screen back over itself, distorted.
+#pragma once
+
+#include "runtime/kind.h"
+#include "runtime/surface.h"
+
+/// Captures the screen at the end of every step, leaving its own drawing out. A glitch derives from
+/// it and says how the capture is drawn back. The capture is in screen pixels, so its corner
+/// belongs at the view's. It starts at depth -5000: over fades, under the static.
+class ScreenCapture : public Kind<ScreenCapture> {
+ public:
+  bool draw = true;
+
+ protected:
+  ScreenCapture() { depth = -5000; }
+  virtual void draw_capture(const Surface& screen) = 0;
+
+  void on_end_step() override;
+  void on_draw() override;
+
+ private:
+  Surface surf;
+  bool isRedraw = false;
+};
+
+/// Draws the capture up to a third of `range` pixels off its place, then adds a red, a green and a
+/// blue copy, each up to `range` pixels off.
+void draw_color_split(const Surface& screen, int range);
+
+/// Tears the screen into jittering columns.
+class obj_shit_surf : public Kind<obj_shit_surf, ScreenCapture> {
+ public:
+  enum Alarm { end };
+
+ private:
+  void on_alarm(int) override { destroy(); }
+  void draw_capture(const Surface& screen) override;
+};
