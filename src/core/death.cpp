@@ -35,7 +35,7 @@ void start_death() {
 }
 
 void soul_break_objects::on_create() {
-  sprite = spr_soul_break;
+  sprite = spr_soul_break_objects;
   visible = false;
   alarm[crack] = beat;
 }

@@ -1,0 +1,134 @@
+#include "core/save_file.h"
+
+#include <limits>
+#include <type_traits>
+#include <vector>
+
+#include "core/items.h"
+#include "core/language.h"
+#include "core/settings.h"
+#include "core/stats.h"
+#include "runtime/files.h"
+#include "runtime/session.h"
+#include "runtime/utf8.h"
+
+namespace {
+
+const std::string save_name = "TUSKMERE.sav";
+
+struct Limits {
+  double low = std::numeric_limits<int>::min() / 2;
+  double high = std::numeric_limits<int>::max() / 2;  // leaves a counter room to grow
+};
+
+/// The file's format: every line between the name and the story flags, in order.
+template <class Player, class Visit>
+void for_each_number(Player& player, Visit visit) {
+  constexpr Limits any;
+  constexpr Limits an_item{0, item_count - 1};
+
+  visit(player.lv, Limits{0, max_lv});
+  visit(player.xp, any);
+  visit(player.hp_max, any);
+  visit(player.hp, any);
+  visit(player.atk, any);
+  visit(player.def, any);
+  visit(player.atk_add, any);
+  visit(player.def_add, any);
+  visit(player.arm, an_item);
+  visit(player.armor, an_item);
+  for (auto& item : player.item_list) visit(item, an_item);
+  for (auto& spare : player.spaceA_list) visit(spare, any);
+  for (auto& spare : player.spaceB_list) visit(spare, any);
+  for (auto& phone : player.phone_list) visit(phone, Limits{0, phone_count - 1});
+  visit(player.gold, any);
+  visit(player.kills, any);
+  visit(player.meets, any);
+  visit(player.time, any);
+  visit(player.room_, Limits{0, room_count - 1});
+  visit(player.plot, any);
+  visit(player.pe, any);
+  visit(player.ge, any);
+}
+
+void write_save(const PlayerRecord& player) {
+  std::string content = player.name + "\r\n";
+  const auto write = [&](auto value, Limits = {}) {
+    content += number_text(static_cast<double>(value)) + "\r\n";
+  };
+  for_each_number(player, write);
+  for (int flag : player.flag) write(flag);
+  write_file(working_file(save_name), content);
+}
+
+/// Hands out the file's lines in turn. The first bad one is fatal.
+class SaveReader {
+ public:
+  explicit SaveReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+  bool at_end() const { return taken_ == lines_.size(); }
+
+  const std::string& text() {
+    if (++taken_ > lines_.size()) fail();
+    return lines_[taken_ - 1];
+  }
+
+  template <class Field>
+  void number(Field& field, Limits limits = {}) {
+    const std::optional<double> value = parse_number(text());
+    if (!value || *value < limits.low || *value > limits.high) fail();
+    if constexpr (std::is_floating_point_v<Field>) {
+      field = *value;
+    } else {
+      if (*value != std::floor(*value)) fail();
+      field = static_cast<Field>(static_cast<int>(*value));
+    }
+  }
+
+ private:
+  [[noreturn]] void fail() const {
+    const std::string line = std::to_string(taken_);
+    throw FatalError(tr(save_name + " is damaged at line " + line + ".",
+                        "存档 " + save_name + " 的第 " + line + " 行已损坏。"));
+  }
+
+  std::vector<std::string> lines_;
+  std::size_t taken_ = 0;
+};
+
+}  // namespace
+
+bool save_exists() { return file_exists(working_file(save_name)); }
+
+void save_file() {
+  write_save(gs());
+  store_summary(gs(), Routes::written);
+}
+
+void load_file() {
+  std::optional<std::vector<std::string>> lines = read_lines(working_file(save_name));
+  if (!lines) throw FatalError(tr("File didn't find.", "找不到存档。"));
+
+  SaveReader reader(std::move(*lines));
+  PlayerRecord player;
+  player.name = reader.text();
+  for_each_number(player, [&](auto& field, Limits limits) { reader.number(field, limits); });
+  // Older saves have fewer story flags.
+  for (int& flag : player.flag) {
+    if (!reader.at_end()) reader.number(flag);
+  }
+  gs().player() = player;
+}
+
+void death_save() {
+  const int time_of_death = gs().time;
+  load_file();
+  PlayerRecord saved = gs().player();
+  saved.time = time_of_death;
+  write_save(saved);
+  store_summary(saved, Routes::left_alone);
+}
+
+void delete_save() { remove_file(working_file(save_name)); }
+
+std::string save_picture_file() { return working_file("SAVE.png"); }
