@@ -43,7 +43,7 @@ def spr_robot_ball():
     return [ball(COLD), ball(HEAT)]
 
 
-@sprite(origin="centre", mask=Pixels(inset=3))
+@sprite(origin="centre", mask=Pixels(inset=4))
 def spr_hummer():
     """A mallet, 36 x 40, head up."""
     picture = Picture(18, 20)
@@ -52,7 +52,7 @@ def spr_hummer():
     return picture.fill(rect(5, 3, 1, 6) | rect(12, 3, 1, 6), STEEL.dark).outlined()
 
 
-@sprite(origin="centre", mask=Pixels(inset=2, per_frame=True))
+@sprite(origin="centre", mask=Pixels(inset=4, per_frame=True))
 def spr_vase_chunk():
     """Eight shards of a painted vase, about 18 across."""
 

@@ -40,6 +40,14 @@ def stage():
     return Picture(320, 240)
 
 
+def sunk_in_shadow(picture):
+    """Darkens whatever hangs beside the box, so that bullets show as they cross it."""
+    for y in (128, 146, 164):
+        shadow = rect(0, y, 320, 240) | rect(0, y - 4, 320, 4) & dither()
+        picture.fill(shadow & picture.shape(), translucent(INK, 0.14))
+    return picture
+
+
 def both(shape):
     return shape | shape.mirrored(AXIS)
 
@@ -164,20 +172,19 @@ def spr_OMG_flower_pot_fogmachine():
 @sprite(origin="centre")
 def spr_OMG_flower_pot_fog():
     """One translucent puff of steam, drawn behind the fog machines."""
-    picture = Picture(26, 24)
-    steam = mix(SPORE, BILE, 0.22)
-    for x, y, radius in ((8, 8, 5), (17, 7, 6), (20, 15, 5), (6, 15, 5), (13, 15, 7)):
-        picture.ball(circle(x, y, radius), steam)
-    return picture.erase(picture.shape() - circle(13, 12, 9.5) - dither()).faded(0.55)
+    picture = Picture(34, 30)
+    puffs = union(circle(*puff) for puff in ((11, 11, 6), (20, 8, 6), (25, 17, 6), (9, 19, 5), (17, 20, 7)))
+    steam = mix(SPORE, BILE, 0.12)
+    picture.fill(puffs.scaled(1.1, 1.15, (17, 15)) & dither(0.25), steam.mid).fill(puffs & dither(), steam.mid)
+    return picture.shade(puffs.scaled(0.75, 0.7, (17, 14)), steam, shadow=2, light=2).faded(0.42)
 
 
 @part((320, 150), (156, 66, 60, 48))
 def spr_OMG_flower_pot_robot_top_half():
     """The right half of the boiler's upper jaw. The origin is on the machine's axis."""
     picture = stage()
-    picture.fill(rect(158, 80, 16, 24), GUM.dark)
     for x, length in ((161, 13), (166.5, 10), (171.5, 12)):
-        sculpt(picture, polygon([(x - 3, 98), (x + 3, 98), (x + 1, 94 + length), (x - 1, 100 + length)]),
+        sculpt(picture, polygon([(x - 3, 98), (x + 3, 98), (x + 1.5, 96 + length), (x - 0.5, 101 + length)]),
                BONE, 2)
     shell = blob([(158, 69), (186, 69), (207, 73), (213, 86), (207, 99), (190, 102), (174, 98),
                   (158, 98), (154, 84)]) & rect(159, 60, 70, 60)
@@ -257,7 +264,8 @@ def spr_OMG_flower_pot_arm():
     gauge(picture, 294, 106, 9, 35)
     valve(picture, 268.5, 97.5, 6.5)
     sculpt(picture, circle(220, 110, 7), BRASS, 3, gloss=True)
-    return picture.dots([(219, 109), *(polar(219.5, 109.5, 3.6, turn) for turn in range(0, 360, 45))], INK)
+    picture.dots([(219, 109), *(polar(219.5, 109.5, 3.6, turn) for turn in range(0, 360, 45))], INK)
+    return sunk_in_shadow(picture)
 
 
 @part((546, 345), (250, 160, 62, 78))
@@ -285,7 +293,7 @@ def spr_OMG_flower_pot_hand():
     for x in (272, 276, 280):
         picture.fill(line([(x, 180), (x, 182)]) | line([(x, 191), (x, 193)]), PAPER.dark)
     sculpt(picture, rect(261, 167, 25, 9, 2).rotated(-12, (273, 172)), CAST_IRON, 3, gloss=True)
-    return rivets(picture, [(264 + 5 * step, 169 + step) for step in range(4)])
+    return sunk_in_shadow(rivets(picture, [(264 + 5 * step, 169 + step) for step in range(4)]))
 
 
 @sprite(origin=(16, 200))

@@ -24,7 +24,7 @@ def pole(colours, binding):
 @sprite(origin="centre", mask=POLE_MASK)
 def spr_pole():
     """A bamboo vaulting pole, 12 x 92, upright at angle 0."""
-    return pole(BONE, MAGENTA.mid)
+    return pole(mix(PEA, BONE.light, 0.55), MAGENTA.mid)
 
 
 @sprite(origin="centre", mask=POLE_MASK)
@@ -132,14 +132,14 @@ def jackbox(colours, trim):
         y = (20, 16, 9, 7)[step]
         if step:
             coils = [(7 + 5 * (turn % 2), 17 - (17 - y) * turn / 5) for turn in range(6)]
-            picture.fill(line(coils), colours.light)
+            picture.fill(line(coils, 1.6), colours.light)
             for tip in ((2, y - 5), (18, y - 5)):
                 picture.fill(petal((10, y - 1), tip, 4), trim).fill(circle(*tip, 1.4), colours.light)
             picture.ball(circle(10, y, 4.6), colours, INK)
             grin = ["k...k", ".....", "kkkkk", ".kkk."] if step == 3 else ["k...k", ".....", ".kkk."]
             picture.paste(grid(grin, k=INK), 7, y - 2)
         picture.shade(rect(3, 17, 14, 14), colours, INK, shadow=1, light=1)
-        picture.fill(star(10, 24.5, 5.5, 2.4, 4), trim).fill(line([(17, 24), (19, 24), (19, 26 - step % 2 * 4)]), WHITE)
+        picture.fill(star(10, 24.5, 5.8, 2.6), trim).fill(line([(17, 24), (19, 24), (19, 26 - step % 2 * 4)]), WHITE)
         lid = rect(2, 16, 16, 2) if not step else line([(2, 17), (0, 8)], 2)
         return picture.fill(lid, colours.light)
 
