@@ -91,8 +91,8 @@ def void(size):
     picture.fill(lines & region(lumps > 0.42) & dither(), NIGHT.dark).fill(lines & region(lumps > 0.62), NIGHT.mid)
     drift = Picture(*size)
     for seed, (prop, x, y, turn) in enumerate((
-        (lamp_post(), 38, 292, 168), (works_sign(), 268, 248, -24), (picket_fence(30), 284, 312, 14),
-        (open_grave(), 36, 352, 12), (barrel(), 40, 226, 40), (signboard(), 290, 396, 190), (stump(), 32, 428, -18),
+        (lamp_post(), 54, 272, 150), (works_sign(), 268, 248, -24), (picket_fence(30), 284, 312, 14),
+        (open_grave(), 36, 352, 12), (barrel(), 26, 228, 40), (signboard(), 290, 396, 190), (stump(), 32, 428, -18),
     )):
         drift.centre(islet(prop, seed).rotated(turn, expand=True), x, y)
     drift.centre(iron_gate().rotated(-17, expand=True), 236, 470)
@@ -144,8 +144,10 @@ def staring_pot(rng):
 def litter(picture, floor):
     """Cracks, shards and old price tags, kept out of the band where words are typed."""
     clear = rect(0, 116, 320, 56) | rect(0, 0, 320, 86) | rect(136, 0, 48, 240)
-    for crack in ([(60, 96), (76, 100), (82, 94), (96, 104), (112, 102)], [(259, 108), (244, 102), (236, 110), (218, 106)],
-                  [(84, 199), (90, 188), (104, 186), (110, 176)], [(259, 182), (240, 186), (232, 180), (214, 192)]):
+    for crack in ([(60, 96), (76, 100), (82, 94), (96, 104), (112, 102)],
+                  [(259, 108), (244, 102), (236, 110), (218, 106)],
+                  [(84, 199), (90, 188), (104, 186), (110, 176)],
+                  [(259, 182), (240, 186), (232, 180), (214, 192)]):
         picture.fill(line(crack, 3, 1) & floor, BLACK).fill(line(crack), mix(MAGENTA.dark, INK, 0.3))
     price_tag = grid([".mmmm", "mkrmr", ".mmrm"], m=mix(PAPER.dark, INK, 0.4), k=INK, r=SCARF.dark)
     shards = [grid(rows, dml=SHELF_CLAY) for rows in (["ll.", "mmd"], [".lll", "lmmd", "md.."], ["l", "d"])]
@@ -162,7 +164,8 @@ def shop(picture):
     picture.fill(circle(160, 96, 62) & rect(0, 0, 320, 80) & dither(), THICKET.light)
     picture.shade(ribs & rect(0, 0, 320, 80), mix(VERDIGRIS, INK, 0.45))
     for side in (1, -1):
-        for points in ([(150, 0), (146, 22), (122, 36), (108, 60), (108, 76)], [(128, 0), (132, 50), (150, 84), (164, 92)]):
+        for points in ([(150, 0), (146, 22), (122, 36), (108, 60), (108, 76)],
+                       [(128, 0), (132, 50), (150, 84), (164, 92)]):
             pipe(picture, [(160 + side * x, y) for x, y in points], 7, mix(COPPER, INK, 0.62), (0.3, 0.7), SLATE)
         for y in (30, 104, 168):
             path = [(164, y), (146, y + 14), (130, y + 9), (116, y + 26), (104, y + 28)]

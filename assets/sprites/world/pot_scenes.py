@@ -81,7 +81,8 @@ def spr_flower_pot_save():
     for letter, x, turn in fallen:
         piece = word(letter, 0.9, mix(BONE, VIOLET.mid, 0.35), WITHERED).rotated(turn, expand=True)
         picture.centre(piece.padded().outlined(), x, 201 + rng.randint(-4, 3))
-    heap = blob([(-20, 226), (40, 215), (110, 214), (140, 196), (180, 196), (210, 214), (280, 215), (340, 226), (160, 280)])
+    heap = blob([(-20, 226), (40, 215), (110, 214), (140, 196), (180, 196),
+                 (210, 214), (280, 215), (340, 226), (160, 280)])
     picture.shade(heap, SLATE, INK, 0, 2)
     for _ in range(46):
         x, y = rng.randrange(320), rng.randrange(218, 240)

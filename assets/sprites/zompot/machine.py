@@ -14,6 +14,7 @@ from .relief import BILE, BRASS, CAST_IRON, GUM, OLD_COPPER, ROOT, VERDIGRIS
 from .relief import eyeball, gauge, hose, pipe, rivets, root, sculpt, stain, valve
 
 AXIS = 160
+HEADROOM = 4  # The roots are drawn this much lower, so that their cut top never bobs into view.
 RUST = mix(TERRACOTTA.dark, CAST_IRON.mid, 0.25)
 PALE_ROOT = ramp("#342c48", "#5c5470", "#948ca4")
 PANE = ramp("#0e1c22", "#173430", "#2a5638")
@@ -119,7 +120,7 @@ def bell_jar(picture, x, y, lean):
         root(picture, [(x + reach / 3, y + 18), (x + reach, y + 13), (x + reach * 1.1, y + 6)], 4, PALE_ROOT)
 
 
-@part((320, 90), (0, 0, 320, 112))
+@part((320, 90 + 2 * HEADROOM), (0, 0, 320, 116))
 def spr_OMG_flower_pot_pine():
     """The mass of pale roots and six bell jars behind the glasshouse; pale, to take a tint.
 
@@ -136,13 +137,13 @@ def spr_OMG_flower_pot_pine():
                 for step in range(9):
                     writhe = 7 * math.sin(phase + step * 1.15)
                     x, y = polar(0, 0, 30 + (reach - 30) * step / 8, heading)
-                    path.append((round(AXIS + side * x), round(45 + y * 0.8 + writhe)))
+                    path.append((round(AXIS + side * x), round(45 + HEADROOM + y * 0.8 + writhe)))
                 root(picture, path, width, material, hairs=3)
     for side in (1, -1):
         for index, (x, y) in enumerate(((65, 21), (92, 24), (117, 39))):
-            bell_jar(picture, AXIS + side * x, y, side if index % 2 else -side)
+            bell_jar(picture, AXIS + side * x, y + HEADROOM, side if index % 2 else -side)
         for x, y, size in ((112, 14, 4), (134, 26, 2.6), (102, 47, 3), (138, 55, 3.4)):
-            x = AXIS + side * x
+            x, y = AXIS + side * x, y + HEADROOM
             sculpt(picture, ellipse(x, y, size + 3, size + 2), PALE_ROOT, 3, grain=0.1)
             eyeball(picture, x, y, size + 0.6, size - 0.5, (-side * 0.5, 0.4), pupil=0.5)
     return picture
