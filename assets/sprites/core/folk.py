@@ -2,6 +2,8 @@
 
 from paint import *
 
+SKIN = Ramp(ZOMBIE.mid, ZOMBIE.light, mix(ZOMBIE.light, BONE.light, 0.4))
+
 
 class Sketch:
     """A picture drawn in its own units and enlarged before it is turned into pixels."""
@@ -47,7 +49,7 @@ def face(sketch, x, y, mood):
 
 
 def buried_head(sketch, x, y, mood):
-    sketch.shade(rect(x - 8, y - 8, 16, 15, 5.5), ZOMBIE._replace(mid=ZOMBIE.light, dark=ZOMBIE.mid, light=BONE.mid))
+    sketch.shade(rect(x - 8, y - 8, 16, 15, 6.4), SKIN)
     if mood == "asleep":
         for left in (x - 6, x + 2):
             sketch.fill(rect(left, y - 1, 4, 1), INK)
@@ -87,24 +89,31 @@ def buried(mood="glad", coat=WITHERED, hands=((5, 32), (27, 32)), hat=None, scal
     return sketch.picture
 
 
-def imp(mood="calm", hands=((7, 27), (24, 27)), scale=1, from_behind=False):
-    sketch = Sketch(32, 35, scale)
-    for x, tones in ((11, WOOD), (17, ZOMBIE)):
-        sketch.shade(rect(x + 0.5, 29, 3, 4), ZOMBIE).shade(rect(x - 0.5, 32, 5, 2.5, 1), tones)
-    for shoulder, hand in zip(((12, 22), (19, 22)), hands):
-        sketch.shade(line([shoulder, hand], 3.2), COAT).shade(circle(hand[0] + 0.5, hand[1] + 0.5, 1.9), ZOMBIE)
-    sketch.shade(rect(10.5, 19, 11, 11, 2), COAT)
-    if from_behind:
-        sketch.shade(rect(8, 4, 16, 15, 5.5), ZOMBIE)
-        sketch.shade(petal((18, 20), (31, 17), 3.4, 1.5), SCARF).shade(petal((18, 20), (28, 23), 3), SCARF)
-        sketch.fill(line([(17, 9), (20, 13)], 0.6) | line([(17, 12), (20, 10)], 0.6), ZOMBIE.dark)
-    else:
-        sketch.fill(circle(19, 26, 0.9), GOLD.mid).shade(petal((15, 20), (13, 28), 3.2), SCARF)
-        buried_head(sketch, 16, 12, mood)
-    sketch.shade(rect(10.5, 18.6, 11, 2.8, 1.4), SCARF)
-    for tip in ((12, 1), (15.5, 0.4), (19, 1.6)):
-        sketch.shade(petal((15.5, 6), tip, 2), FENCE)
-    return sketch.picture
+def yawning_imp():
+    """Imp from the waist up, stretching; 112 x 100."""
+    picture = Picture(112, 100)
+    for arm in ([(42, 76), (22, 62), (14, 38)], [(70, 76), (90, 60), (96, 32)]):
+        x, y = arm[-1]
+        picture.shade(curve(arm, 14, 11), COAT, INK).shade(rect(x - 6, y - 3, 14, 5, 2), COAT, INK)
+        picture.shade(rect(x - 6, y - 15, 13, 13, 5), SKIN, INK)
+        picture.fill(union(rect(x + dx, y - 14, 1, 4) for dx in (-3, 0, 3)), ZOMBIE.dark)
+    picture.shade(blob([(40, 68), (72, 68), (77, 86), (76, 106), (36, 106), (35, 86)]), COAT, INK)
+    picture.fill(line([(59, 76), (60, 100)]), COAT.dark).ball(circle(65, 87, 2.6), GOLD, INK)
+    picture.shade(blob([(44, 72), (54, 73), (53, 86), (55, 96), (45, 95), (45, 84)]), SCARF, INK)
+    picture.shade(curve([(38, 66), (46, 71), (64, 71), (73, 65)], 9), SCARF, INK)
+    skull = blob([(55, 12), (76, 18), (84, 38), (78, 58), (57, 67), (35, 59), (27, 39), (34, 19)])
+    picture.shade(skull, SKIN, INK, shadow=5, light=2)
+    for tip in ((44, 22), (52, 25), (60, 21), (47, 4), (57, 2)):
+        picture.shade(petal((52, 13), tip, 6, 1), VIOLET, INK)
+    picture.fill(circle(44, 38, 11), ZOMBIE.mid).ball(circle(44, 37, 10), BONE._replace(mid=BONE.light, dark=BONE.mid))
+    picture.fill(circle(46, 39, 4.4), INK).fill(rect(44, 37, 2, 2), WHITE)
+    picture.fill(circle(44, 37, 10.5) & rect(0, 0, 112, 34), ZOMBIE.mid).fill(line([(33, 34), (54, 33)], 1.6), INK)
+    picture.fill(curve([(62, 37), (68, 40), (75, 36)], 2), INK).ball(ellipse(77, 42, 1.8, 2.8), ICE)
+    picture.fill(line([(66, 21), (75, 28)]) | line([(67, 25), (70, 22)]) | line([(71, 28), (74, 25)]), ZOMBIE.dark)
+    picture.dots([(57, 45), (60, 45)], ZOMBIE.dark).fill(ellipse(57, 56, 8, 7.5), INK).ball(ellipse(56, 61, 4.6, 2.6), ROSE)
+    picture.shade(curve([(63, 59), (64, 55), (62, 50)], 4, 1), BONE._replace(mid=WHITE))
+    picture.shade(ellipse(69, 15, 8, 3.4).rotated(-22, (69, 15)), SOIL, INK).shade(curve([(69, 13), (70, 8), (73, 5)], 2), LEAF, INK)
+    return picture.shade(petal((73, 6), (85, 2), 6), LEAF, INK)
 
 
 def _stalk(sketch, x, top, ground, raised):
@@ -157,16 +166,6 @@ def toadstool(mood="glad", cap=ORANGE, scale=1):
     return sketch.picture
 
 
-def empty_pot(mood="sad", scale=1):
-    sketch = Sketch(28, 26, scale)
-    sketch.shade(polygon([(3, 7), (25, 7), (21.5, 25), (6.5, 25)]), TERRACOTTA)
-    sketch.shade(rect(1, 2, 26, 6, 1) - polygon([(19, 1), (21, 5), (24, 1)]), TERRACOTTA)
-    sketch.fill(ellipse(11, 2.6, 8, 1.1), SOIL.dark)
-    sketch.fill(line([(20, 5), (18, 9), (19, 11), (16.5, 14), (18, 19)], 1 / scale), INK)
-    face(sketch, 14, 16, mood)
-    return sketch.picture
-
-
 def watering_can(scale=1):
     sketch = Sketch(24, 15, scale)
     sketch.shade(ring(5, 8, 5, 1.6), STEEL).shade(line([(13, 11), (20, 4)], 2), STEEL)
@@ -180,6 +179,6 @@ def reaching_hand(scale=1):
     sketch = Sketch(17, 24, scale)
     fingers = [((6, 10), (3, 3)), ((7.5, 9), (7, 1)), ((9, 10), (11, 2)), ((10, 12), (14, 8))]
     hand = union([rect(6, 12, 5, 8), circle(8.3, 11, 4), *(line(finger, 2.2) for finger in fingers)])
-    sketch.shade(hand, Ramp(ZOMBIE.mid, ZOMBIE.light, BONE.mid)).shade(rect(4.5, 17, 8, 7), COAT)
+    sketch.shade(hand, SKIN).shade(rect(4.5, 17, 8, 7), COAT)
     sketch.fill(circle(10, 19.5, 0.8), GOLD.mid)
     return sketch.picture

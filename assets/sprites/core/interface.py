@@ -3,7 +3,7 @@
 import numpy as np
 from paint import *
 
-KEY_FACE = translucent(NIGHT.mid, 0.55)
+KEY_FACE = translucent(NIGHT.mid, 0.35)
 
 
 @sprite()
@@ -15,12 +15,9 @@ def spr_menu_text_static_star():
 
 @sprite(origin="centre", pixel=1)
 def spr_mobile():
-    """The touch pad's four arrows, 48 x 48, meant for a scale of 2.5. Text shows through them."""
-    picture = Picture(48, 48).fill(ring(24, 24, 3), SPORE.mid)
-    arrow = polygon([(24, 1), (32, 10), (16, 10)])
-    for turn in range(0, 360, 90):
-        picture.fill(arrow.rotated(turn, (24, 24)), KEY_FACE)
-    return picture.paste(picture.copy().erase(circle(24, 24, 5)).outlined(SPORE.light))
+    """The touch pad's four arrows, 48 x 48, meant for a scale of 2.5. Slim, to leave text legible."""
+    chevron = polygon([(24, 0), (30, 6), (28, 8), (24, 4), (20, 8), (18, 6)])
+    return Picture(48, 48).fill(union(chevron.rotated(turn, (24, 24)) for turn in range(0, 360, 90)), SPORE.mid)
 
 
 def touch_key(letter, width, height, scale):

@@ -66,7 +66,7 @@ def masonry(picture, shape, seed, tones=STONE, brick=(12, 6), mortar=SLATE.mid):
             face = rng.choice((tones.dark, tones.mid, tones.mid))
             wall.fill(rect(x, y, width - 1, height - 1), face)
             wall.fill(rect(x, y, width - 2, 1), mix(face, tones.light, 0.7))
-    picture.paste(wall.erase(EVERYWHERE - shape))
+    return picture.paste(wall.erase(EVERYWHERE - shape))
 
 
 def ivy(picture, points, seed, tones=HEDGE, size=5):
@@ -155,6 +155,7 @@ def rain(picture, count, seed, colour=COAT.light):
     for _ in range(count):
         x, y = rng.randrange(picture.width + 4), rng.randrange(-6, picture.height)
         picture.fill(line([(x, y), (x - 2, y + 6)]), translucent(colour, 0.3))
+    return picture
 
 
 def cottage(picture, x, ground, width, colour=NIGHT.dark):

@@ -23,7 +23,7 @@ STROKES = {
 def letter_shape(letter):
     """A letter and its width. The U is a pair of tusks."""
     if letter == "U":
-        tusk = curve([(9, 29), (2, 23), (-1, 9), (3, -9)], 9.5, 1.2)
+        tusk = curve([(9, 29), (3, 25), (0.5, 13), (0.5, 1), (-1, -10)], 9.5, 1.6)
         return tusk | tusk.mirrored(11), 22
     width, strokes = STROKES[letter]
     return union((line if len(stroke) == 2 else curve)(stroke, 6.6) for stroke in strokes), width
@@ -51,21 +51,13 @@ def word(text, scale, tones=BONE, moss=LEAF, gap=11):
     return picture.trimmed()
 
 
-def sprout(picture, x, y, size):
-    picture.fill(line([(x, y), (x, y - size * 0.6)], 2), LEAF.mid)
-    picture.shade(petal((x, y - size * 0.4), (x - size, y - size), size * 0.55), LEAF)
-    picture.shade(petal((x, y - size * 0.5), (x + size * 1.2, y - size * 1.3), size * 0.6), LEAF)
-
-
 @sprite(origin="centre")
 def spr_title_logo():
     """The title's logo, 496 x 128. It still reads when only its shadow is drawn."""
     picture = Picture(248, 64).centre(word("TUSKMERE", 1), y=25)
-    sprout(picture, 203, 11, 7)
     for side in (-1, 1):
         ivy(picture, [(124 + side * dx, y) for dx, y in ((30, 56), (52, 54), (76, 57), (100, 53))], side + 2, LEAF, 4)
-    picture.centre(lettering("獠牙泽", LAMP.mid, 13, spacing=3), 124, 56)
-    return picture.outlined()
+    return picture.outlined().centre(lettering("獠牙泽", LAMP.mid, 14, spacing=3), 124, 56)
 
 
 @sprite(origin=(132, 178))
@@ -76,7 +68,6 @@ def spr_logo():
     above the chooser and between the backdrop's two signs.
     """
     picture = Picture(132, 32).centre(word("TUSKMERE", 0.52, gap=12), y=18)
-    sprout(picture, 108, 10, 5)
     return picture.outlined()
 
 

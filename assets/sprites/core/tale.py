@@ -4,6 +4,8 @@ import random
 
 from paint import *
 
+from ..flower_pot.flower_pot import flower_pot, spr_flower_pot_overworld
+from ..world.imp import spr_imp_overworld
 from . import folk
 from .landscape import *
 
@@ -65,8 +67,8 @@ def evening_watering():
         for x, y in spline(swag)[3:-1:5]:
             husk_lantern(picture, round(x), round(y) + 2)
     stand(picture, folk.buried(hat="straw", hands=((6, 31), (30, 22)), scale=1.3), 46, 108)
-    picture.paste(folk.watering_can(1.2).rotated(-22, expand=True), 62, 66)
-    picture.dots([(94 + i * 2 + j * 3 - i * i // 9, 79 + i * 2 - j) for i in range(5) for j in range(3)], COLD.light)
+    picture.paste(folk.watering_can(1.2).rotated(-22, expand=True), 59, 66)
+    picture.dots([(91 + i * 2 + j * 3 - i * i // 9, 79 + i * 2 - j) for i in range(5) for j in range(3)], COLD.light)
     stand(picture, folk.toadstool(), 104, 111)
     stand(picture, folk.bloom(scale=1.25), 146, 108)
     stand(picture, folk.buried(coat=ROSE, hat="shawl", hands=((2, 22), (30, 17)), scale=1.2), 184, 109)
@@ -121,8 +123,9 @@ def the_wall():
     ivy(picture, [(90, 118), (98, 96), (92, 78), (104, 60)], 2)
     stand(picture, folk.bloom("cross"), 28, 110)
     stand(picture, folk.prickly_pear("cross", 1.1), 64, 113)
-    picture.shade(rect(72, 73, 13, 7), STONE, INK)
-    stand(picture, folk.toadstool("sad", scale=0.9), 88, 52, shadow=False)
+    picture.shade(rect(72, 77, 13, 7), COBBLE, INK)
+    picture.shade(rect(72, 51, 22, 3), WOOD, INK).shade(line([(76, 54), (84, 63)], 2), WOOD, INK)
+    stand(picture, folk.toadstool("sad", scale=0.9), 84, 52, shadow=False)
     for figure, x, ground, haze in (
         (folk.buried("sad", IRON, scale=0.6), 226, 91, 0.65),
         (folk.buried("sad", ROSE, hat="shawl", scale=0.85), 200, 100, 0.35),
@@ -131,7 +134,6 @@ def the_wall():
         stand(picture, figure.tinted(MARSH[3], haze), x, ground)
     reeds(picture, 244, 120, 30, 2)
     mist(picture, 84, 22, 3, opacity=0.07)
-    rain(picture, 90, 1)
     return picture
 
 
@@ -156,10 +158,7 @@ def empty_pot():
         picture.paste(neighbour.tinted(NIGHT.dark, 0.45), x - 20, 26)
     for spread in (0, 9):
         picture.fill(polygon([(160 + spread / 2, 24), (184 - spread / 2, 26), (166 - spread, 97), (92 + spread, 97)]), translucent(MOON.mid, 0.1))
-    stand(picture, folk.empty_pot(scale=1.8), 128, 98)
-    picture.shade(ellipse(122, 83, 1.5, 2.4), COLD)
-    picture.shade(line([(118, 52), (114, 40)], 2), WOOD, INK).shade(rect(105, 32, 17, 10, 1), PAPER, INK)
-    picture.paste(grid([".##.", "#..#", "..#.", ".#..", "....", ".#.."], {"#": WOOD.mid}), 112, 34)
+    stand(picture, flower_pot("sulk"), 126, 98)
     return picture
 
 
@@ -244,15 +243,12 @@ def stirring():
 
 
 def waking():
-    picture = graveyard(TALL, 124, (128, 84, 54))
+    picture = graveyard(TALL, 124, (132, 72, 50))
     headstone(picture, 66, 172, 42, 9)
     ivy(picture, [(46, 172), (44, 146), (54, 122)], 5)
     picture.fill(ellipse(132, 174, 44, 9), INK)
-    figure = folk.imp("yawn", ((3, 13), (28, 11)), 3.6)
-    picture.paste(figure.cropped(0, 0, figure.width, 104), 72, 74)
+    picture.paste(folk.yawning_imp(), 76, 78)
     mound(picture, 132, 180, 50, 2)
-    picture.shade(curve([(146, 90), (147, 82), (151, 76)], 2), LEAF, INK)
-    picture.shade(petal((151, 77), (163, 72), 6), LEAF, INK)
     for x in (8, 22, 226, 244):
         reeds(picture, x, TALL + 1, 52, x, INK, INK)
     fireflies(picture, 16, 2, (0, 90, WIDTH, 90))
@@ -264,8 +260,8 @@ def garden_gate(width, height, ground):
     picture = sky(Picture(width, height), DUSK, (0, 0, width, ground - 14))
     middle = width // 2
     stars(picture, width // 3, 12, (0, 0, width, ground // 2))
-    moon(picture, width - 52, 30, 13)
-    cloud(picture, width - 88, 40, 46, VIOLET.dark, VIOLET.mid)
+    moon(picture, 50, 28, 13)
+    cloud(picture, width - 88, 26, 46, VIOLET.dark, VIOLET.mid)
     for x in (14, 52, width - 64, width - 18):
         foliage(picture, x, ground - 52, 26, x, GRASS)
     picture.fill(ridge(ground - 22, 3, 1), VIOLET.dark)
@@ -300,9 +296,9 @@ def garden_gate(width, height, ground):
 
 def at_the_gate():
     picture = garden_gate(WIDTH, TALL, 126)
-    stand(picture, folk.empty_pot("glad", 0.8).tinted(NIGHT.dark, 0.35), 192, 76, shadow=False)
-    picture.fill(polygon([(118, 186), (136, 186), (146, TALL), (108, TALL)]), translucent(INK, 0.35))
-    stand(picture, folk.imp(scale=1.5, from_behind=True), 133, 189)
+    stand(picture, spr_flower_pot_overworld().tinted(NIGHT.dark, 0.25), 194, 78, shadow=False)
+    picture.fill(polygon([(122, 167), (134, 167), (140, 196), (116, 196)]) | circle(128, 200, 16), translucent(INK, 0.35))
+    stand(picture, spr_imp_overworld()[4], 128, 169)
     return picture
 
 

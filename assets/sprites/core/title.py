@@ -2,7 +2,8 @@
 
 from paint import *
 
-from . import folk
+from ..peashooter.peashooter import spr_i_peashooter
+from ..world.imp import spr_imp_overworld
 from .landscape import *
 from .logo import word
 from .soul import heart
@@ -45,12 +46,11 @@ def spr_languages():
     return [picker(english, confirming) for confirming in (0, 1) for english in (0, 1)]
 
 
-def rooftop(width, height, ridge_y):
+def rooftop(width, height, ridge_y, moon_radius):
     colours = tuple(map(rgba, ("#160f24", "#2a1430", "#481a38", "#74243c")))
     picture = sky(Picture(width, height), colours, (0, 0, width, ridge_y))
-    radius = width // 7 + 8
-    glow(picture, width * 0.55, ridge_y * 0.5, radius * 1.7, PEPPER.mid, 0.07)
-    moon(picture, width * 0.55, ridge_y * 0.5, radius, Ramp(ROSE.dark, ROSE.mid, ROSE.light))
+    glow(picture, width * 0.55, ridge_y * 0.5, moon_radius * 1.7, PEPPER.mid, 0.07)
+    moon(picture, width * 0.55, ridge_y * 0.5, moon_radius, Ramp(ROSE.dark, ROSE.mid, ROSE.light))
     for x, y in ((0.1, 0.3), (0.58, 0.62), (0.72, 0.2), (0.25, 0.7)):
         cloud(picture, width * x, round(ridge_y * y), width / 4, colours[1], colours[3])
     for x in range(6, width, 23):
@@ -63,12 +63,12 @@ def rooftop(width, height, ridge_y):
 def spr_save_bg():
     """The picture behind the title menu, 640 x 480: 0 the garden gate, 1 the roof in the rain."""
     gateway = garden_gate(320, 240, 124)
-    stand(gateway, folk.imp(from_behind=True), 164, 168)
-    roof = rooftop(320, 240, 150)
+    stand(gateway, spr_imp_overworld()[4], 160, 160)
+    roof = rooftop(320, 240, 150, moon_radius=52)
     chimney = rect(62, 98, 30, 60)
     masonry(roof.fill(chimney, INK, INK), chimney, 1, mix(BRICK, NIGHT.dark, 0.35), (8, 4))
     roof.shade(rect(58, 93, 38, 6), STONE, INK)
-    stand(roof, folk.pea_pod("sad", 1.3).tinted(INK, 0.88), 178, 149, shadow=False)
+    stand(roof, spr_i_peashooter().tinted(INK, 0.45), 178, 149, shadow=False)
     rain(roof, 260, 2)
     return [gateway, roof]
 
@@ -97,11 +97,12 @@ def spr_save_bg_mask():
     A bank of mist shows off the logo's shadow, and two dark panes keep the labels legible.
     """
     picture = Picture(320, 240)
-    for inset in (0, 4, 8):
-        picture.fill(rect(26 + inset, 10 + inset, 268 - 2 * inset, 80 - 2 * inset, 28 - inset), translucent(SPORE.light, 0.17))
+    for spread, opacity in ((13, 0.12), (8, 0.2), (3, 0.5)):
+        bank = union(ellipse(x, 50 + (6 if x % 48 else -4), 22 + spread, 26 + spread) for x in range(48, 280, 24))
+        picture.fill(bank.moved(4, 0), translucent(mix(SPORE.light, DUSK[4], 0.45), opacity))
     for left, width in ((20, 164), (190, 114)):
         pane = rect(left, 94, width, 116, 5)
-        picture.fill(pane, translucent(BLACK, 0.8), translucent(UI.dark, 0.9))
+        picture.fill(pane, translucent(BLACK, 0.74), translucent(UI.dark, 0.9))
     return vine_border(picture)
 
 
@@ -116,9 +117,9 @@ def spr_title_backdrop():
         cottage(picture, x, 88, size)
     treeline(picture, 93, rgba("#0a0a12"), 3, 5)
     picture.fill(ridge(226, 2, 1), THICKET.dark)
-    for x, width, tilt in ((124, 11, 8), (146, 8, -6), (184, 10, -9)):
-        headstone(picture, x, 229, width, tilt, SLATE)
-    fireflies(picture, 8, 5, (10, 212, 300, 18))
+    for x, width, tilt in ((212, 11, 8), (232, 8, -6)):
+        headstone(picture, x, 224, width, tilt, SLATE)
+    fireflies(picture, 5, 5, (200, 196, 104, 24))
     return vine_border(picture)
 
 

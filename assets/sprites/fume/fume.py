@@ -7,7 +7,7 @@ from paint import *
 from ..core.landscape import dead_tree, mist, ridge, treeline
 
 CAP = ramp("#8c7ca8", "#d4cce0", "#f8f4f4")
-DRIP = ramp("#1f1a30", "#33285a", "#6f6aa8")
+DRIP = ramp("#1f1a30", "#4a3880", "#9c8cdc")
 X = 25.5
 FACES = (
     """
@@ -58,16 +58,15 @@ FACES = (
 
 
 def smoke(picture, puffs, opacity):
-    layer = Picture(*picture.size)
-    for x, y, radius in puffs:
-        layer.ball(circle(x, y, radius), mix(SPORE, PLUM, 0.35))
-    picture.paste(layer.faded(opacity))
+    cloud = union(circle(*puff) for puff in puffs)
+    picture.paste(Picture(*picture.size).shade(cloud, mix(SPORE, PLUM, 0.5), shadow=1, light=1).faded(opacity))
 
 
 def fume(face):
     body = Picture(51, 56)
-    body.shade(polygon([(21, 36), (30, 36), (31, 50), (35, 55), (16, 55), (20, 50)]), CAP, shadow=3)
-    body.fill(rect(20, 38, 11, 6), CAP.dark).shade(rect(18, 46, 15, 2, 1), SPORE, INK)
+    stalk = blob([(21, 34), (30, 34), (30, 45), (34, 53), (26, 55), (18, 53), (21.5, 45)])
+    body.shade(stalk, CAP, shadow=3).fill(stalk & rect(0, 38, 51, 4), CAP.dark)
+    body.fill(polygon([(20, 44), (31, 45), (33, 49), (29, 47), (27, 50), (24, 47), (21, 49), (18, 48)]), SPORE.mid)
     cap = blob([(X, 1), (33, 4), (38, 16), (40, 30), (44, 38), (X, 39), (7, 38), (11, 30), (13, 16), (18, 4)])
     body.shade(cap, CAP, shadow=4, light=2)
     for y, spots in ((7, (19, 25, 31)), (11, (16, 22, 28, 34)), (15, (14, 19, 31, 36)), (24, (12, 38)), (30, (11, 15, 35, 39))):
@@ -77,14 +76,17 @@ def fume(face):
         for side in (-1, 1):
             body.shade(petal((X + side * (reach - 2), y), (X + side * (reach + 4), y + 2), 2.6, side), CAP)
     body.shade(cap & blob([(17, 4), (X, -1), (34, 4), (29, 5), (X, 4), (22, 6)]), WITHERED)
-    body.fill(cap & rect(0, 33, 51, 2) & dither(), DRIP.light).fill(cap & rect(0, 35, 51, 6), DRIP.mid)
-    for x, length in ((8, 6), (12, 11), (16, 4), (23, 2), (29, 3), (34, 8), (38, 4), (42, 10)):
+    ink = union([rect(0, 36, 51, 6), *(ellipse(x, 37, 2, rise) for x, rise in ((9, 5), (13, 3), (17, 4), (22, 2), (29, 2), (34, 4), (38, 6), (42, 3)))])
+    body.fill(cap & ink.moved(0, -2) & dither(), CAP.dark).shade(cap & ink, DRIP, shadow=1, light=1)
+    for x, length in ((8, 8), (14, 4), (34, 3), (40, 9)):
         length += face
-        body.fill(rect(x, 37, 1, length) | circle(x + 0.5, 37 + length, 1.5), DRIP.mid).dot(x - 1, 36 + length, DRIP.light)
+        body.fill(rect(x, 37, 2, length) | circle(x + 1, 37 + length, 2), DRIP.mid)
+        body.fill(rect(x, 38, 1, length), DRIP.light)
     body.paste(grid(FACES[face], {"#": INK}, s=CAP.dark, p=PLUM.light, w=WHITE), 16, 19)
     picture = Picture(51, 56)
-    smoke(picture, [(6, 28, 4), (4, 21, 3), (6, 14, 2), (45, 25, 4), (47, 17, 3), (44, 9, 2.4), (47, 4, 1.4)], 0.6 + face * 0.15)
-    smoke(picture, [(5, 50, 4.5), (12, 50, 5), (39, 50, 5), (46, 49, 4.5), (47, 42, 3), (4, 43, 2.5)], 0.9)
+    wisp = [(7, 30, 4), (4, 25, 3.5), (4, 20, 3), (6, 16, 2.4), (8, 13, 1.8), (7, 8, 1.4)]
+    smoke(picture, wisp + [(51 - x, y - 4, radius) for x, y, radius in wisp], 0.55 + face * 0.15)
+    smoke(picture, [(4, 53, 3), (9, 52, 4), (15, 53, 3), (36, 53, 3), (42, 52, 4), (47, 53, 3)], 0.7)
     return picture.paste(body.outlined())
 
 

@@ -3,30 +3,30 @@
 from paint import *
 
 PALE = ramp("#a8a8b8", "#e4e4ec", "#ffffff")
-COIN_MASK = Ellipse(inset=1)
+COIN_MASK = Ellipse(inset=1)  # Wide enough to close a wall of coins 30 pixels apart.
 
 
 def coin(tones, emblem):
-    picture = Picture(13, 13).shade(circle(6.5, 6.5, 6.5), tones, shadow=1, light=1)
-    picture.fill(circle(6.5, 6.5, 4.7), tones.dark)
+    picture = Picture(15, 15).shade(circle(7.5, 7.5, 7.5), tones, shadow=1, light=1)
+    picture.fill(circle(7.5, 7.5, 5.2), tones.dark)
     return picture.centre(grid(emblem, dml=tones))
 
 
 @sprite(origin="centre", mask=COIN_MASK)
 def spr_coin():
-    """26 x 26, silver with a star."""
-    return coin(STEEL, ["...l...", "...l...", "lllllmm", ".lllmm.", "..lmm..", ".lm.mm.", ".m...m."])
+    """30 x 30, silver with a star."""
+    return coin(Ramp(COBBLE.light, BONE.mid, WHITE), ["...l...", "...l...", "lllllmm", ".lllmm.", "..lmm..", ".lm.mm.", ".m...m."])
 
 
 @sprite(origin="centre", mask=COIN_MASK)
 def spr_hot_coin():
-    """26 x 26, orange with a flame."""
+    """30 x 30, orange with a flame."""
     return coin(HEAT, ["...l...", "..ll...", "..lll.l", ".llllll", ".llmll.", ".lmmml.", "..lll.."])
 
 
 @sprite(origin="centre", mask=COIN_MASK)
 def spr_cold_coin():
-    """26 x 26, blue with a snowflake."""
+    """30 x 30, blue with a snowflake."""
     return coin(COLD, ["...l...", ".l.l.l.", "..lll..", "lllmlll", "..lll..", ".l.l.l.", "...l..."])
 
 

@@ -6,7 +6,7 @@ HAT = ramp("#2c1c4c", "#4a2870", "#8048b0")
 FRILL = ramp("#d0a878", "#ffe8b0", "#ffffff")
 SKIN = ramp("#f0b050", "#ffdc90", "#fff4c8")
 X, Y = 36, 50  # The middle of the bloom in the head's and the petals' pictures.
-HEAD_ORIGIN = (72, 130)
+HEAD_ORIGIN = (72, 136)
 
 EYES = {
     "open": ["#.....", ".####.", "#wo##.", "#w###.", "#w#p#.", ".wppw."],
@@ -68,13 +68,13 @@ def head(left_eye, right_eye, mouth, hat):
 def spr_marigold_battle_head():
     """Stands 49 above the leaves, in front of the petals; the origin is under her chin.
 
-    Frames: 0 bowed, hat over her brow; 1 the performer's wink; 2 lonely; 3 laughing, starry-eyed.
+    Frames: 0 poised, eyes shut; 1 the performer's wink; 2 lonely; 3 laughing, starry-eyed.
     """
     return [
-        head("shut", "shut", "smirk", (8, 34, 42)),
+        head("shut", "shut", "smirk", (10, 32, 26)),
         head("open", "wink", "grin", (-16, 43, 33)),
         head("low", "low", "small", (24, 27, 34)),
-        head("star", "star", "laugh", (-6, 38, 23)),
+        head("star", "star", "laugh", (-10, 40, 27)),
     ]
 
 
@@ -113,4 +113,4 @@ def spr_marigold_battle_leaves():
 def whole(frame=1):
     """The three layers together, 80 x 104."""
     picture = Picture(80, 104).paste(spr_marigold_battle_petal(), 4, 0)
-    return picture.paste(spr_marigold_battle_leaves(), 0, 53).paste(spr_marigold_battle_head()[frame], 4, 0)
+    return picture.paste(spr_marigold_battle_leaves(), 0, 56).paste(spr_marigold_battle_head()[frame], 4, 0)
