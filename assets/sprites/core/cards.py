@@ -19,7 +19,9 @@ NEUTRAL, PACIFIST, GENOCIDE = UI, GOLD, PEPPER
 
 
 def lawn(seed):
-    picture = stars(sky(Picture(WIDTH, HEIGHT), DUSK, (0, 0, WIDTH, 52), 2), 14, seed, (0, 0, WIDTH, 28))
+    picture = stars(
+        sky(Picture(WIDTH, HEIGHT), DUSK, (0, 0, WIDTH, 52), 2), 14, seed, (0, 0, WIDTH, 28)
+    )
     treeline(picture, 53, THICKET.mid, seed, 5)
     return tufts(picture.fill(rect(0, 57, WIDTH, 23), GRASS.light), 16, seed, (0, 58, WIDTH, 18))
 
@@ -36,7 +38,9 @@ def bowling():
         picture.fill(rect(x, 22 + length * 3 + x * 2 - 8, length, 1), STARLIGHT)
     stand(picture, skittle(), 64, 69)
     picture.fill(star(50, 44, 13, 5, 7), LAMP.light)
-    picture.centre(skittle().rotated(-50, expand=True), 59, 29).centre(skittle().rotated(25, expand=True), 43, 19)
+    picture.centre(skittle().rotated(-50, expand=True), 59, 29).centre(
+        skittle().rotated(25, expand=True), 43, 19
+    )
     stand(picture, wall_nut(), 30, 70)
     return picture
 
@@ -49,7 +53,9 @@ def sunflower_card():
     picture.paste(sunflower.spr_sunflower_battle_stem(), 27, 46)
     picture.paste(sunflower.spr_sunflower_battle_leaves(), 26, 59)
     for x, y in ((13, 20), (64, 25)):
-        glow(picture, x, y, 8).fill(star(x, y, 6, 3.4, 8), SUN.mid).fill(circle(x, y, 2.6), LAMP.light)
+        glow(picture, x, y, 8).fill(star(x, y, 6, 3.4, 8), SUN.mid).fill(
+            circle(x, y, 2.6), LAMP.light
+        )
     return picture.paste(sunflower.spr_sunflower_battle_head()[0], 21, 16)
 
 
@@ -62,18 +68,35 @@ def fume_card():
 def zompot_card():
     picture = masonry(Picture(WIDTH, HEIGHT), EVERYWHERE, 2, mix(THICKET, IRON, 0.3), mortar=INK)
     glow(picture, 38, 50, 40, PEA.mid, 0.09)
-    for pipe in ([(9, 0), (9, 46), (24, 46)], [(66, 0), (66, 30), (52, 30)], [(76, 60), (50, 60)], [(46, 0), (46, 24)]):
+    for pipe in (
+        [(9, 0), (9, 46), (24, 46)],
+        [(66, 0), (66, 30), (52, 30)],
+        [(76, 60), (50, 60)],
+        [(46, 0), (46, 24)],
+    ):
         picture.shade(line(pipe, 6), COPPER, INK)
     for x, y in ((5, 30), (62, 18), (42, 9)):
         picture.shade(rect(x, y, 9, 3), IRON, INK)
-    picture.shade(circle(22, 14, 7), GOLD, INK).fill(circle(22, 14, 5), BONE.light).fill(line([(21, 14), (25, 11)]), SCARF.mid)
+    picture.shade(circle(22, 14, 7), GOLD, INK).fill(circle(22, 14, 5), BONE.light).fill(
+        line([(21, 14), (25, 11)]), SCARF.mid
+    )
     for reach in (-34, -20, 18, 33):
-        picture.shade(curve([(38, 62), (38 + reach * 0.6, 68), (38 + reach * 0.8, 75), (38 + reach, 72)], 5, 1.5), WITHERED, INK)
+        picture.shade(
+            curve(
+                [(38, 62), (38 + reach * 0.6, 68), (38 + reach * 0.8, 75), (38 + reach, 72)], 5, 1.5
+            ),
+            WITHERED,
+            INK,
+        )
     return picture.paste(flower_pot("laugh"), 11, 21)
 
 
 def marigold_card():
-    return theatre(WIDTH + 44, HEIGHT + 20).cropped(22, 2, WIDTH, HEIGHT).paste(marigold.whole(), -2, -9)
+    return (
+        theatre(WIDTH + 44, HEIGHT + 20)
+        .cropped(22, 2, WIDTH, HEIGHT)
+        .paste(marigold.whole(), -2, -9)
+    )
 
 
 def cactus_card():
@@ -94,7 +117,9 @@ def peashooter_card():
 
 
 def ending_card():
-    picture = sky(Picture(WIDTH, HEIGHT), (INK, rgba("#2a1430"), rgba("#481a38"), PEPPER.dark), seam=4)
+    picture = sky(
+        Picture(WIDTH, HEIGHT), (INK, rgba("#2a1430"), rgba("#481a38"), PEPPER.dark), seam=4
+    )
     sunburst(picture, 38, 44, translucent(BLACK, 0.35), 9)
     return picture.paste(raded.whole(1), 2, -3)
 
@@ -112,7 +137,14 @@ def framed(scene, tones):
 @sprite(origin="centre")
 def spr_battle_chooser():
     """152 x 160. Frames: bowling, Sunflower, Fume, Zompot, Marigold, Cactus, Peashooter, ending."""
-    cards = ((bowling, NEUTRAL), (sunflower_card, NEUTRAL), (fume_card, NEUTRAL), (zompot_card, NEUTRAL),
-             (marigold_card, PACIFIST), (cactus_card, GENOCIDE), (peashooter_card, GENOCIDE),
-             (ending_card, GENOCIDE))
+    cards = (
+        (bowling, NEUTRAL),
+        (sunflower_card, NEUTRAL),
+        (fume_card, NEUTRAL),
+        (zompot_card, NEUTRAL),
+        (marigold_card, PACIFIST),
+        (cactus_card, GENOCIDE),
+        (peashooter_card, GENOCIDE),
+        (ending_card, GENOCIDE),
+    )
     return [framed(scene(), tones) for scene, tones in cards]

@@ -24,8 +24,12 @@ def spr_soul_slice():
 
 
 def tomb(frame):
-    stone = Picture(64, 36).shade(rect(19, 4, 26, 36, 10) & rect(0, 0, 64, 32), COBBLE, shadow=3, light=1)
-    stone.centre(lettering("IMP", COBBLE.light, 12), 32, 19).centre(lettering("IMP", SLATE.mid, 12), 31, 18)
+    stone = Picture(64, 36).shade(
+        rect(19, 4, 26, 36, 10) & rect(0, 0, 64, 32), COBBLE, shadow=3, light=1
+    )
+    stone.centre(lettering("IMP", COBBLE.light, 12), 32, 19).centre(
+        lettering("IMP", SLATE.mid, 12), 31, 18
+    )
     stone.shade(stone.shape() & blob([(17, 14), (20, 3), (32, 3), (28, 8), (23, 9)]), MOSS)
     crack = [(33, 3), (30, 9), (34, 14), (30, 20), (33, 25), (31, 33)]
     if frame:
@@ -42,7 +46,9 @@ def tomb(frame):
         picture.paste(reaching_hand(), 23, (22, 13, 5, 7)[opened - 1])
         if frame < 7:
             for dx, dy in ((-5, 7), (6, 8), (-8, 4), (9, 5)):
-                picture.fill(circle(32 + dx * opened, 26 - dy * opened * (1 - opened / 9), 1.3), COBBLE.light)
+                picture.fill(
+                    circle(32 + dx * opened, 26 - dy * opened * (1 - opened / 9), 1.3), COBBLE.light
+                )
     picture.erase(rect(0, 33, 64, 3)).shade(ellipse(32, 33, 25, 3), SOIL, INK)
     for x in (9, 16, 44, 51):
         picture.paste(grid(["..#..", "#.#.#", ".###."], {"#": HEDGE.mid}), x, 29)

@@ -54,13 +54,23 @@ def buried_head(sketch, x, y, mood):
         for left in (x - 6, x + 2):
             sketch.fill(rect(left, y - 1, 4, 1), INK)
     else:
-        sketch.fill(circle(x - 3.5, y - 1.5, 3.2), BONE.light).fill(circle(x + 4, y - 1, 2.2), BONE.light)
-        sketch.fill(rect(x - 4, y - 2, 2, 2, 0.6), INK).fill(rect(x + 3.6, y - 1.6, 1.3, 1.3, 0.4), INK)
+        sketch.fill(circle(x - 3.5, y - 1.5, 3.2), BONE.light).fill(
+            circle(x + 4, y - 1, 2.2), BONE.light
+        )
+        sketch.fill(rect(x - 4, y - 2, 2, 2, 0.6), INK).fill(
+            rect(x + 3.6, y - 1.6, 1.3, 1.3, 0.4), INK
+        )
         if mood in ("cross", "sad"):
             low, high = (y - 3.6, y - 6) if mood == "cross" else (y - 6, y - 3.6)
-            sketch.fill(line([(x - 7, high), (x - 2, low)], 1.4) | line([(x + 1.5, low), (x + 6, high)], 1.4), INK)
+            sketch.fill(
+                line([(x - 7, high), (x - 2, low)], 1.4)
+                | line([(x + 1.5, low), (x + 6, high)], 1.4),
+                INK,
+            )
     if mood in ("cross", "yawn"):
-        sketch.fill(ellipse(x, y + 4, 3, 2), INK).fill(ellipse(x - 0.5, y + 5.2, 1.5, 0.7), ROSE.dark)
+        sketch.fill(ellipse(x, y + 4, 3, 2), INK).fill(
+            ellipse(x - 0.5, y + 5.2, 1.5, 0.7), ROSE.dark
+        )
     elif mood == "glad":
         sketch.fill(curve([(x - 4, y + 2.6), (x - 0.5, y + 4), (x + 3, y + 2.6)]), INK)
     else:
@@ -74,10 +84,14 @@ def buried(mood="glad", coat=WITHERED, hands=((5, 32), (27, 32)), hat=None, scal
     for x, tones in ((11, ZOMBIE), (18, WOOD)):
         sketch.shade(rect(x, 35, 4, 7), SLATE).shade(rect(x - 1, 41, 6, 3, 1), tones)
     for shoulder, hand in zip(((11, 24), (21, 24)), hands):
-        sketch.shade(line([shoulder, hand], 3.6), coat).shade(circle(hand[0] + 0.5, hand[1] + 0.5, 2.2), ZOMBIE)
+        sketch.shade(line([shoulder, hand], 3.6), coat).shade(
+            circle(hand[0] + 0.5, hand[1] + 0.5, 2.2), ZOMBIE
+        )
     hem = [(24, 37), (21, 35), (19, 38), (16, 35), (13, 38), (9, 36)]
     sketch.shade(polygon([(11, 21), (22, 21), *hem]), coat)
-    sketch.fill(rect(18, 29, 3, 3), coat.light).fill(rect(16, 24, 1, 1) | rect(16, 28, 1, 1), GOLD.mid)
+    sketch.fill(rect(18, 29, 3, 3), coat.light).fill(
+        rect(16, 24, 1, 1) | rect(16, 28, 1, 1), GOLD.mid
+    )
     buried_head(sketch, 16, 15, mood)
     if hat == "straw":
         sketch.shade(rect(10, 1, 12, 7, 3), SAND).shade(ellipse(16, 7.5, 13, 2), SAND)
@@ -105,14 +119,25 @@ def yawning_imp():
     picture.shade(skull, SKIN, INK, shadow=5, light=2)
     for tip in ((44, 22), (52, 25), (60, 21), (47, 4), (57, 2)):
         picture.shade(petal((52, 13), tip, 6, 1), VIOLET, INK)
-    picture.fill(circle(44, 38, 11), ZOMBIE.mid).ball(circle(44, 37, 10), BONE._replace(mid=BONE.light, dark=BONE.mid))
+    picture.fill(circle(44, 38, 11), ZOMBIE.mid).ball(
+        circle(44, 37, 10), BONE._replace(mid=BONE.light, dark=BONE.mid)
+    )
     picture.fill(circle(46, 39, 4.4), INK).fill(rect(44, 37, 2, 2), WHITE)
-    picture.fill(circle(44, 37, 10.5) & rect(0, 0, 112, 34), ZOMBIE.mid).fill(line([(33, 34), (54, 33)], 1.6), INK)
+    picture.fill(circle(44, 37, 10.5) & rect(0, 0, 112, 34), ZOMBIE.mid).fill(
+        line([(33, 34), (54, 33)], 1.6), INK
+    )
     picture.fill(curve([(62, 37), (68, 40), (75, 36)], 2), INK).ball(ellipse(77, 42, 1.8, 2.8), ICE)
-    picture.fill(line([(66, 21), (75, 28)]) | line([(67, 25), (70, 22)]) | line([(71, 28), (74, 25)]), ZOMBIE.dark)
-    picture.dots([(57, 45), (60, 45)], ZOMBIE.dark).fill(ellipse(57, 56, 8, 7.5), INK).ball(ellipse(56, 61, 4.6, 2.6), ROSE)
+    picture.fill(
+        line([(66, 21), (75, 28)]) | line([(67, 25), (70, 22)]) | line([(71, 28), (74, 25)]),
+        ZOMBIE.dark,
+    )
+    picture.dots([(57, 45), (60, 45)], ZOMBIE.dark).fill(ellipse(57, 56, 8, 7.5), INK).ball(
+        ellipse(56, 61, 4.6, 2.6), ROSE
+    )
     picture.shade(curve([(63, 59), (64, 55), (62, 50)], 4, 1), BONE._replace(mid=WHITE))
-    picture.shade(ellipse(69, 15, 8, 3.4).rotated(-22, (69, 15)), SOIL, INK).shade(curve([(69, 13), (70, 8), (73, 5)], 2), LEAF, INK)
+    picture.shade(ellipse(69, 15, 8, 3.4).rotated(-22, (69, 15)), SOIL, INK).shade(
+        curve([(69, 13), (70, 8), (73, 5)], 2), LEAF, INK
+    )
     return picture.shade(petal((73, 6), (85, 2), 6), LEAF, INK)
 
 
@@ -138,7 +163,9 @@ def bloom(mood="glad", petals=SUN, scale=1):
 def pea_pod(mood="glad", scale=1):
     sketch = Sketch(32, 50, scale)
     _stalk(sketch, 16, 20, 49, mood != "sad")
-    sketch.shade(petal((14, 35), (20, 0), 19, -2), POD).fill(petal((15, 31), (18, 6), 13, -1), POD.dark)
+    sketch.shade(petal((14, 35), (20, 0), 19, -2), POD).fill(
+        petal((15, 31), (18, 6), 13, -1), POD.dark
+    )
     sketch.shade(circle(16, 18, 7), PEA)
     face(sketch, 16, 18, mood)
     return sketch.picture
@@ -152,7 +179,17 @@ def prickly_pear(mood="glad", scale=1):
     for x, y in ((12, 6), (19, 3.5), (26, 6)):
         sketch.ball(ellipse(x, y, 2.4, 3.2), MAGENTA)
     sketch.shade(ellipse(19, 16, 10, 10.5), CACTUS)
-    for x, y in ((5, 23), (8, 28), (31, 24), (15, 32), (22, 31), (19, 37), (14, 39), (23, 40), (19, 8)):
+    for x, y in (
+        (5, 23),
+        (8, 28),
+        (31, 24),
+        (15, 32),
+        (22, 31),
+        (19, 37),
+        (14, 39),
+        (23, 40),
+        (19, 8),
+    ):
         sketch.fill(rect(x, y, 1, 1.6), BONE.light)
     face(sketch, 19, 17, mood)
     return sketch.picture
@@ -160,7 +197,9 @@ def prickly_pear(mood="glad", scale=1):
 
 def toadstool(mood="glad", cap=ORANGE, scale=1):
     sketch = Sketch(24, 24, scale)
-    sketch.shade(rect(6, 8, 12, 16, 4), PAPER).shade(ellipse(12, 10, 12, 9) & rect(0, 0, 24, 10.5), cap)
+    sketch.shade(rect(6, 8, 12, 16, 4), PAPER).shade(
+        ellipse(12, 10, 12, 9) & rect(0, 0, 24, 10.5), cap
+    )
     sketch.fill(circle(8, 5, 1.6) | circle(16, 6, 1.3), PAPER.light)
     face(sketch, 12, 16, mood)
     return sketch.picture
@@ -178,7 +217,9 @@ def reaching_hand(scale=1):
     """Imp's hand and cuff, 16 x 24, pointing up."""
     sketch = Sketch(17, 24, scale)
     fingers = [((6, 10), (3, 3)), ((7.5, 9), (7, 1)), ((9, 10), (11, 2)), ((10, 12), (14, 8))]
-    hand = union([rect(6, 12, 5, 8), circle(8.3, 11, 4), *(line(finger, 2.2) for finger in fingers)])
+    hand = union(
+        [rect(6, 12, 5, 8), circle(8.3, 11, 4), *(line(finger, 2.2) for finger in fingers)]
+    )
     sketch.shade(hand, SKIN).shade(rect(4.5, 17, 8, 7), COAT)
     sketch.fill(circle(10, 19.5, 0.8), GOLD.mid)
     return sketch.picture

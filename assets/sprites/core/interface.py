@@ -9,7 +9,9 @@ KEY_FACE = translucent(NIGHT.mid, 0.35)
 @sprite()
 def spr_menu_text_static_star():
     """A label's bullet, 14 x 28: drawn at the label's top, it sits level with the letters."""
-    bullet = grid(["...l...", "...m...", "lmmlmmd", ".mlmmd.", "..mmd..", ".mm.md.", ".d...d."], dml=UI)
+    bullet = grid(
+        ["...l...", "...m...", "lmmlmmd", ".mlmmd.", "..mmd..", ".mm.md.", ".d...d."], dml=UI
+    )
     return Picture(7, 14).paste(bullet, 0, 3)
 
 
@@ -17,12 +19,16 @@ def spr_menu_text_static_star():
 def spr_mobile():
     """The touch pad's four arrows, 48 x 48, meant for a scale of 2.5. Slim, to leave text legible."""
     chevron = polygon([(24, 0), (30, 6), (28, 8), (24, 4), (20, 8), (18, 6)])
-    return Picture(48, 48).fill(union(chevron.rotated(turn, (24, 24)) for turn in range(0, 360, 90)), SPORE.mid)
+    return Picture(48, 48).fill(
+        union(chevron.rotated(turn, (24, 24)) for turn in range(0, 360, 90)), SPORE.mid
+    )
 
 
 def touch_key(letter, width, height, scale):
     """Stretched so that, drawn at `scale`, each of its pixels is 2 x 2 on the screen."""
-    key = Picture(width, height).fill(rect(1, 1, width - 2, height - 2, height / 2 - 1), KEY_FACE, SPORE.light)
+    key = Picture(width, height).fill(
+        rect(1, 1, width - 2, height - 2, height / 2 - 1), KEY_FACE, SPORE.light
+    )
     key.centre(lettering(letter, WHITE, 16 if height > 16 else 12))
     return key.scaled(2 / scale[0], 2 / scale[1])
 
@@ -51,7 +57,9 @@ def spr_quitting():
     frames = []
     for out in range(4):
         picture = Picture(122, 19).fill(rect(1, 1, 120, 17, 3), INK, UI_GREEN)
-        picture.paste(lettering("Quitting", WHITE, 12), 5, 5).paste(lettering("退出中", WHITE, 12), 57, 4)
+        picture.paste(lettering("Quitting", WHITE, 12), 5, 5).paste(
+            lettering("退出中", WHITE, 12), 57, 4
+        )
         for lamp in range(3):
             picture.ball(circle(100 + lamp * 7.5, 9.5, 2.8), SLATE if lamp < out else LAMP)
         frames.append(picture)

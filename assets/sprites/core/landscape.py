@@ -96,7 +96,9 @@ def gate(picture, x, ground, width, height, lit=True, bars=SLATE.dark):
         if lit:
             glow(picture, middle, top - 8, post * 2.2, rings=4, strength=0.07)
         picture.shade(rect(middle - 2, top - 11, 5, 7), LAMP if lit else SLATE, INK)
-        picture.fill(polygon([(middle - 5, top - 11), (middle, top - 16), (middle + 6, top - 11)]), INK)
+        picture.fill(
+            polygon([(middle - 5, top - 11), (middle, top - 16), (middle + 6, top - 11)]), INK
+        )
 
 
 def husk_lantern(picture, x, y, size=4, lit=True):
@@ -106,7 +108,9 @@ def husk_lantern(picture, x, y, size=4, lit=True):
     husk = circle(x, y + size, size) | polygon(
         [(x - size * 0.8, y + size * 1.5), (x + size * 0.8, y + size * 1.5), (x, y + size * 2.8)]
     )
-    picture.fill(husk, ORANGE.mid, INK).fill(husk & ellipse(x, y + size * 1.2, size * 0.6, size * 1.3), LAMP.mid)
+    picture.fill(husk, ORANGE.mid, INK).fill(
+        husk & ellipse(x, y + size * 1.2, size * 0.6, size * 1.3), LAMP.mid
+    )
     picture.fill(circle(x, y + size * 1.1, size * 0.36), LAMP.light)
 
 
@@ -129,8 +133,13 @@ def reeds(picture, x, ground, height, seed, colour=THICKET.dark, heads=WOOD.dark
         if index % 2:
             picture.fill(petal((foot, ground + 4), (foot + lean * 1.5, top), 2.4, lean / 4), colour)
         else:
-            picture.fill(curve([(foot, ground), (foot + lean / 4, (ground + top) / 2), (foot + lean, top)]), colour)
-            picture.fill(line([(foot + lean, top), (foot + lean * 0.85, top + height / 7)], 2.6), heads)
+            picture.fill(
+                curve([(foot, ground), (foot + lean / 4, (ground + top) / 2), (foot + lean, top)]),
+                colour,
+            )
+            picture.fill(
+                line([(foot + lean, top), (foot + lean * 0.85, top + height / 7)], 2.6), heads
+            )
 
 
 def blossoms(picture, count, seed, area):
@@ -147,7 +156,9 @@ def fireflies(picture, count, seed, area):
     left, top, width, height = area
     for _ in range(count):
         x, y = left + rng.randrange(width), top + rng.randrange(height)
-        picture.fill(circle(x + 0.5, y + 0.5, 2.4), translucent(LAMP.mid, 0.2)).dot(x, y, LAMP.light)
+        picture.fill(circle(x + 0.5, y + 0.5, 2.4), translucent(LAMP.mid, 0.2)).dot(
+            x, y, LAMP.light
+        )
 
 
 def rain(picture, count, seed, colour=COAT.light):
@@ -162,7 +173,9 @@ def cottage(picture, x, ground, width, colour=NIGHT.dark):
     half = width / 2
     picture.fill(rect(x - half, ground - width * 0.7, width, width), colour)
     eaves = ground - width * 0.65
-    picture.fill(polygon([(x - half - 2, eaves), (x, eaves - width * 0.6), (x + half + 2, eaves)]), colour)
+    picture.fill(
+        polygon([(x - half - 2, eaves), (x, eaves - width * 0.6), (x + half + 2, eaves)]), colour
+    )
     picture.fill(rect(x + half / 3, eaves - width * 0.55, 2, width / 2), colour)
     picture.fill(rect(round(x - half / 2), round(eaves + 2), 2, 3), SUN.mid)
 
@@ -193,6 +206,12 @@ def feathered(picture, depth=6):
     """With its edges dithered away, like a picture in an old book."""
     result = picture.copy()
     for step in range(depth):
-        inner = rect(step + 1, step + 1, picture.width - 2 * step - 2, picture.height - 2 * step - 2, 12 - step)
+        inner = rect(
+            step + 1,
+            step + 1,
+            picture.width - 2 * step - 2,
+            picture.height - 2 * step - 2,
+            12 - step,
+        )
         result.erase((EVERYWHERE - inner) & dither(1 - (step + 0.5) / depth))
     return result

@@ -28,10 +28,18 @@ def shared_garden():
     picture.fill(ridge(74, 2, 4, 14) & dither(), SOIL.dark).fill(ridge(80, 2, 5, 14), SOIL.dark)
     rng = random.Random(3)
     for _ in range(46):
-        picture.shade(ellipse(rng.randrange(WIDTH), rng.randrange(70, 118), rng.uniform(1.5, 3), 1.6), FENCE)
+        picture.shade(
+            ellipse(rng.randrange(WIDTH), rng.randrange(70, 118), rng.uniform(1.5, 3), 1.6), FENCE
+        )
     for x, y, quilt in ((48, 98, ROSE), (128, 101, MOSS), (208, 97, PLUM)):
         for side in (-1, 1):
-            root = [(x, 63), (x + side * 8, 74), (x + side * 30, y - 14), (x + side * 35, y + 4), (x + side * 22, y + 14)]
+            root = [
+                (x, 63),
+                (x + side * 8, 74),
+                (x + side * 30, y - 14),
+                (x + side * 35, y + 4),
+                (x + side * 22, y + 14),
+            ]
             picture.fill(curve(root, 2.6, 1), SAND.dark)
             picture.fill(curve([root[1], (x + side * 22, 72), (x + side * 36, 77)]), SAND.dark)
         burrow = rect(x - 29, y - 16, 58, 28, 12)
@@ -40,14 +48,21 @@ def shared_garden():
         sleeper = folk.Sketch(20, 18, 1)
         folk.buried_head(sleeper, 10, 9, "asleep")
         picture.paste(sleeper.picture, x - 26, y - 11)
-        cover = blob([(x - 8, y + 10), (x - 7, y - 1), (x + 8, y + 1), (x + 21, y), (x + 24, y + 10)])
+        cover = blob(
+            [(x - 8, y + 10), (x - 7, y - 1), (x + 8, y + 1), (x + 21, y), (x + 24, y + 10)]
+        )
         picture.shade(cover, quilt, INK)
         for stripe in range(-2, 22, 6):
             picture.fill(cover & rect(x + stripe, y - 4, 1, 16), quilt.dark)
         husk_lantern(picture, x + 12, y - 16, 3)
     blossoms(picture, 26, 4, (0, 54, WIDTH, 6))
-    for figure, x in ((folk.bloom(), 48), (folk.toadstool(), 86), (folk.pea_pod(), 128),
-                      (folk.toadstool(cap=PLUM), 164), (folk.prickly_pear(), 202)):
+    for figure, x in (
+        (folk.bloom(), 48),
+        (folk.toadstool(), 86),
+        (folk.pea_pod(), 128),
+        (folk.toadstool(cap=PLUM), 164),
+        (folk.prickly_pear(), 202),
+    ):
         stand(picture, figure, x, 65, shadow=False)
     return picture
 
@@ -58,7 +73,9 @@ def evening_watering():
     for x, width in ((30, 14), (150, 11), (226, 15)):
         cottage(picture, x, 70, width)
     treeline(picture, 76, THICKET.mid, 7)
-    picture.fill(ridge(82, 1, 8), GRASS.mid).fill(ellipse(128, 104, 116, 17) & dither(), GRASS.light)
+    picture.fill(ridge(82, 1, 8), GRASS.mid).fill(
+        ellipse(128, 104, 116, 17) & dither(), GRASS.light
+    )
     picture.fill(ellipse(128, 104, 98, 13), GRASS.light)
     tufts(picture, 50, 2, (0, 84, WIDTH, 34))
     blossoms(picture, 30, 5, (0, 82, WIDTH, 32))
@@ -68,10 +85,15 @@ def evening_watering():
             husk_lantern(picture, round(x), round(y) + 2)
     stand(picture, folk.buried(hat="straw", hands=((6, 31), (30, 22)), scale=1.3), 46, 108)
     picture.paste(folk.watering_can(1.2).rotated(-22, expand=True), 59, 66)
-    picture.dots([(91 + i * 2 + j * 3 - i * i // 9, 79 + i * 2 - j) for i in range(5) for j in range(3)], COLD.light)
+    picture.dots(
+        [(91 + i * 2 + j * 3 - i * i // 9, 79 + i * 2 - j) for i in range(5) for j in range(3)],
+        COLD.light,
+    )
     stand(picture, folk.toadstool(), 104, 111)
     stand(picture, folk.bloom(scale=1.25), 146, 108)
-    stand(picture, folk.buried(coat=ROSE, hat="shawl", hands=((2, 22), (30, 17)), scale=1.2), 184, 109)
+    stand(
+        picture, folk.buried(coat=ROSE, hat="shawl", hands=((2, 22), (30, 17)), scale=1.2), 184, 109
+    )
     stand(picture, folk.pea_pod(scale=1.15), 222, 106)
     fireflies(picture, 18, 3, (0, 34, WIDTH, 50))
     return picture
@@ -80,24 +102,38 @@ def evening_watering():
 def quarrel():
     picture = sky(Picture(WIDTH, HEIGHT), DROUGHT, (0, 0, WIDTH, 84))
     sunburst(picture, 128, 44, translucent(LAMP.mid, 0.09), 14)
-    glow(picture, 128, 44, 44, strength=0.13).fill(circle(128, 44, 20), LAMP.mid).fill(circle(128, 44, 17), LAMP.light)
+    glow(picture, 128, 44, 44, strength=0.13).fill(circle(128, 44, 20), LAMP.mid).fill(
+        circle(128, 44, 17), LAMP.light
+    )
     picture.fill(ridge(72, 4, 9), BRICK.dark)
     for x, height in ((18, 62), (240, 66), (196, 36)):
         dead_tree(picture, x, 84, height, WOOD.dark, x)
-    picture.fill(ridge(82, 1, 3), SAND.dark).fill(ridge(88, 1, 4) & dither(), SAND.mid).fill(ridge(93, 1, 4), SAND.mid)
+    picture.fill(ridge(82, 1, 3), SAND.dark).fill(ridge(88, 1, 4) & dither(), SAND.mid).fill(
+        ridge(93, 1, 4), SAND.mid
+    )
     rng = random.Random(5)
     for x in range(0, WIDTH, 17):
         y = rng.randrange(88, 112)
         picture.fill(line([(x + i * 5, y + rng.randrange(-3, 4)) for i in range(5)]), SOIL.light)
         picture.fill(line([(x + 10, y), (x + 7, y + 5), (x + 11, y + 9)]), SOIL.light)
-    picture.fill(polygon([(128, 86), (123, 97), (128, 103), (118, 120), (136, 120), (134, 104), (128, 96)]), SOIL.dark)
+    picture.fill(
+        polygon([(128, 86), (123, 97), (128, 103), (118, 120), (136, 120), (134, 104), (128, 96)]),
+        SOIL.dark,
+    )
     stand(picture, folk.prickly_pear("cross", 1.1), 26, 104)
     stand(picture, folk.pea_pod("cross", 1.1), 58, 101)
     stand(picture, folk.buried("cross", ROSE, ((3, 16), (28, 30)), "shawl", 1.1), 202, 102)
     stand(picture, folk.buried("cross", IRON, ((4, 30), (29, 13)), scale=1.1), 232, 108)
     picture.shade(curve([(94, 90), (106, 84), (116, 80)], 3), LEAF, INK)
     stand(picture, folk.bloom("cross", scale=1.3).rotated(9, expand=True), 88, 112)
-    stand(picture, folk.buried("cross", hands=((1, 23), (28, 15)), hat="straw", scale=1.35).rotated(-7, expand=True), 164, 112)
+    stand(
+        picture,
+        folk.buried("cross", hands=((1, 23), (28, 15)), hat="straw", scale=1.35).rotated(
+            -7, expand=True
+        ),
+        164,
+        112,
+    )
     picture.paste(folk.watering_can(1.35), 112, 71)
     picture.shade(circle(131, 97, 2) | polygon([(129, 97), (131, 92), (133, 97)]), COLD, INK)
     return picture
@@ -114,7 +150,9 @@ def the_wall():
     foliage(picture, 10, 82, 17, 1)
     blossoms(picture, 16, 2, (0, 90, 90, 24))
     tufts(picture, 46, 3, (0, 90, WIDTH, 28))
-    courses = union(rect(84 + step * 6, 16 + (3 - step) * 12, 54 - step * 6, 120) for step in range(4))
+    courses = union(
+        rect(84 + step * 6, 16 + (3 - step) * 12, 54 - step * 6, 120) for step in range(4)
+    )
     picture.fill(courses, SLATE.mid, INK)
     masonry(picture, courses, 2)
     picture.fill(courses & rect(126, 0, 14, HEIGHT), translucent(INK, 0.45))
@@ -143,7 +181,10 @@ def empty_pot():
     treeline(picture, 78, NIGHT.dark, 3, 9)
     for x in range(-14, WIDTH, 40):
         picture.shade(rect(x, -2, 3, 96), IRON, INK)
-        picture.fill(line([(x + 9, 36), (x + 20, 22)]) | line([(x + 12, 38), (x + 18, 30)]), translucent(GLASS.light, 0.25))
+        picture.fill(
+            line([(x + 9, 36), (x + 20, 22)]) | line([(x + 12, 38), (x + 18, 30)]),
+            translucent(GLASS.light, 0.25),
+        )
     picture.shade(rect(-2, 44, WIDTH + 4, 2), IRON, INK)
     ivy(picture, [(0, 4), (30, 14), (62, 6), (96, 10)], 1)
     ivy(picture, [(200, 2), (228, 14), (250, 8), (252, 40)], 2)
@@ -157,17 +198,33 @@ def empty_pot():
         neighbour.shade(rect(7, 52, 26, 5), TERRACOTTA, INK)
         picture.paste(neighbour.tinted(NIGHT.dark, 0.45), x - 20, 26)
     for spread in (0, 9):
-        picture.fill(polygon([(160 + spread / 2, 24), (184 - spread / 2, 26), (166 - spread, 97), (92 + spread, 97)]), translucent(MOON.mid, 0.1))
+        picture.fill(
+            polygon(
+                [
+                    (160 + spread / 2, 24),
+                    (184 - spread / 2, 26),
+                    (160 - spread, 97),
+                    (76 + spread, 97),
+                ]
+            ),
+            translucent(MOON.mid, 0.1),
+        )
     stand(picture, flower_pot("sulk"), 126, 98)
     return picture
 
 
 def tusk_rock(picture, x, ground, height, side):
-    arc = [(x, ground), (x - side * height * 0.12, ground - height * 0.45), (x + side * height * 0.3, ground - height)]
+    arc = [
+        (x, ground),
+        (x - side * height * 0.12, ground - height * 0.45),
+        (x + side * height * 0.3, ground - height),
+    ]
     rock = curve(arc, height / 4.2, 1) & rect(0, 0, picture.width, ground)
     picture.shade(rock, mix(BONE, VIOLET.mid, 0.35), NIGHT.dark, shadow=3, light=1)
     for level in (0.15, 0.27, 0.42):
-        picture.fill(rock & rect(x - 20 - side * 18, round(ground - height * level), 36, 1), STONE.light)
+        picture.fill(
+            rock & rect(x - 20 - side * 18, round(ground - height * level), 36, 1), STONE.light
+        )
     foliage(picture, x, ground - 1, height / 6, round(x), GRASS)
 
 
@@ -180,7 +237,9 @@ def mere(width, height, shore):
     moon(picture, middle, shore - 42, 13)
     cloud(picture, 22, shore - 48, 44, VIOLET.mid, DUSK[4])
     cloud(picture, width - 76, shore - 58, 40, VIOLET.dark, VIOLET.mid)
-    picture.fill(ridge(shore - 13, 4, 11), VIOLET.dark).fill(ellipse(width - 26, shore, 62, 24), NIGHT.mid)
+    picture.fill(ridge(shore - 13, 4, 11), VIOLET.dark).fill(
+        ellipse(width - 26, shore, 62, 24), NIGHT.mid
+    )
     for dx, rise, size in ((58, 19, 8), (42, 23, 10), (24, 24, 8)):
         cottage(picture, width - dx, shore - rise, size)
     masonry(picture, rect(width - 76, shore - 16, 80, 12), 1, mix(STONE, NIGHT.mid), (6, 3))
@@ -199,7 +258,9 @@ def mere(width, height, shore):
 def tuskmere():
     picture = mere(WIDTH, HEIGHT, 78)
     for x, y in ((62, 108), (74, 113), (186, 104), (200, 111)):
-        picture.shade(ellipse(x, y, 6, 2) - polygon([(x, y), (x + 7, y - 2), (x + 7, y + 1)]), HEDGE)
+        picture.shade(
+            ellipse(x, y, 6, 2) - polygon([(x, y), (x + 7, y - 2), (x + 7, y + 1)]), HEDGE
+        )
     for x in (10, 24, 40, 222, 240):
         reeds(picture, x, 121, 34, x, INK, INK)
     fireflies(picture, 9, 8, (0, 80, WIDTH, 30))
@@ -218,7 +279,9 @@ def graveyard(height, horizon, moon_at):
         headstone(picture, x, horizon + 8, width, tilt, mix(STONE, NIGHT.mid, 0.4))
     mist(picture, horizon, 12, 5)
     picture.fill(ridge(horizon + 20, 2, 9), GRASS.mid)
-    return tufts(picture, (height - horizon) * 3 // 2, 4, (0, horizon + 22, WIDTH, height - horizon - 22))
+    return tufts(
+        picture, (height - horizon) * 3 // 2, 4, (0, horizon + 22, WIDTH, height - horizon - 22)
+    )
 
 
 def mound(picture, x, y, radius, seed):
@@ -271,9 +334,13 @@ def garden_gate(width, height, ground):
     glow(picture, middle, ground - 18, 34, strength=0.12)
     wall = rect(0, ground - 48, width, 48) - rect(middle - 30, 0, 60, height)
     masonry(picture, wall, 3)
-    picture.shade(rect(-2, ground - 51, width + 4, 4) - rect(middle - 30, 0, 60, height), COBBLE, INK)
+    picture.shade(
+        rect(-2, ground - 51, width + 4, 4) - rect(middle - 30, 0, 60, height), COBBLE, INK
+    )
     picture.fill(rect(0, ground, width, 5) - rect(middle - 30, 0, 60, height), THICKET.dark)
-    path = polygon([(middle - 26, ground), (middle + 26, ground), (middle + 58, height), (middle - 58, height)])
+    path = polygon(
+        [(middle - 26, ground), (middle + 26, ground), (middle + 58, height), (middle - 58, height)]
+    )
     tufts(picture, width // 3, 5, (0, ground + 6, width, height - ground - 6))
     blossoms(picture, width // 9, 6, (0, ground + 8, width, height - ground - 14))
     picture.fill(path, SOIL.mid, SOIL.dark)
@@ -287,8 +354,18 @@ def garden_gate(width, height, ground):
     picture.fill(path.scaled(0.8, 1, (middle, 0)), translucent(LAMP.mid, 0.1))
     gate(picture, middle, ground, 60, 66)
     for x in (middle - 74, middle + 88):
-        ivy(picture, [(x, ground), (x + 6, ground - 18), (x - 3, ground - 34), (x + 8, ground - 50)], x)
-    for x, y, radius in ((8, ground, 19), (36, ground + 2, 13), (width - 14, ground, 20), (0, height - 8, 26), (width, height - 6, 28)):
+        ivy(
+            picture,
+            [(x, ground), (x + 6, ground - 18), (x - 3, ground - 34), (x + 8, ground - 50)],
+            x,
+        )
+    for x, y, radius in (
+        (8, ground, 19),
+        (36, ground + 2, 13),
+        (width - 14, ground, 20),
+        (0, height - 8, 26),
+        (width, height - 6, 28),
+    ):
         foliage(picture, x, y, radius, x + y)
     fireflies(picture, 14, 6, (0, ground - 40, width, 90))
     return picture
@@ -297,7 +374,10 @@ def garden_gate(width, height, ground):
 def at_the_gate():
     picture = garden_gate(WIDTH, TALL, 126)
     stand(picture, spr_flower_pot_overworld().tinted(NIGHT.dark, 0.25), 194, 78, shadow=False)
-    picture.fill(polygon([(122, 167), (134, 167), (140, 196), (116, 196)]) | circle(128, 200, 16), translucent(INK, 0.35))
+    picture.fill(
+        polygon([(122, 167), (134, 167), (140, 196), (116, 196)]) | circle(128, 200, 16),
+        translucent(INK, 0.35),
+    )
     stand(picture, spr_imp_overworld()[4], 128, 169)
     return picture
 
@@ -316,6 +396,15 @@ def spr_tale():
     7: (No text.) Imp sits up in the grave and yawns.
     8: (No text.) Imp stands before the garden gate; the pot watches from the wall.
     """
-    scenes = (shared_garden, evening_watering, quarrel, the_wall, empty_pot, tuskmere, stirring,
-              waking, at_the_gate)
+    scenes = (
+        shared_garden,
+        evening_watering,
+        quarrel,
+        the_wall,
+        empty_pot,
+        tuskmere,
+        stirring,
+        waking,
+        at_the_gate,
+    )
     return [Picture(320, 240).paste(feathered(scene()), 32, 10) for scene in scenes]

@@ -12,7 +12,10 @@ from .tale import garden_gate, mere
 
 def plank(picture, left, top, width, height, tones=WOOD):
     picture.shade(rect(left, top, width, height, 3), tones, INK, shadow=2, light=1)
-    picture.dots([(x, y) for x in (left + 2, left + width - 4) for y in (top + 2, top + height - 4)], GOLD.dark)
+    picture.dots(
+        [(x, y) for x in (left + 2, left + width - 4) for y in (top + 2, top + height - 4)],
+        GOLD.dark,
+    )
 
 
 def picker(english, confirming):
@@ -25,14 +28,25 @@ def picker(english, confirming):
     dim = mix(WOOD, NIGHT.dark, 0.55)
     for x, label, chosen in ((108, "English", english), (212, "中文", not english)):
         plank(picture, x - 44, 114, 88, 26, WOOD if chosen else dim)
-        picture.centre(lettering(label, LAMP.mid if chosen else STONE.light, 16 if label == "中文" else 14, heavy=label == "中文"), x + 4, 127)
+        picture.centre(
+            lettering(
+                label,
+                LAMP.mid if chosen else STONE.light,
+                16 if label == "中文" else 14,
+                heavy=label == "中文",
+            ),
+            x + 4,
+            127,
+        )
         if chosen and not confirming:
             picture.centre(heart().padded().outlined(), x - 32, 127)
     for x, heading in ((54, 180), (266, 0)):
         if not confirming:
             picture.fill(star(x, 127, 6, 3, 3, heading), LAMP.mid, INK)
     plank(picture, 116, 152, 88, 24, WOOD if confirming else dim)
-    picture.centre(lettering("Begin" if english else "开始", LAMP.mid if confirming else SPORE.mid), 164, 164)
+    picture.centre(
+        lettering("Begin" if english else "开始", LAMP.mid if confirming else SPORE.mid), 164, 164
+    )
     if confirming:
         picture.centre(heart().padded().outlined(), 130, 164)
     hints = (("左右键选择，下键继续", "Pick, then press Down"), ("按 Z 或回车确认", "Press Z or Enter"))
@@ -98,7 +112,10 @@ def spr_save_bg_mask():
     """
     picture = Picture(320, 240)
     for spread, opacity in ((13, 0.12), (8, 0.2), (3, 0.5)):
-        bank = union(ellipse(x, 50 + (6 if x % 48 else -4), 22 + spread, 26 + spread) for x in range(48, 280, 24))
+        bank = union(
+            ellipse(x, 50 + (6 if x % 48 else -4), 22 + spread, 26 + spread)
+            for x in range(48, 280, 24)
+        )
         picture.fill(bank.moved(4, 0), translucent(mix(SPORE.light, DUSK[4], 0.45), opacity))
     for left, width in ((20, 164), (190, 114)):
         pane = rect(left, 94, width, 116, 5)
@@ -137,7 +154,9 @@ def spr_room25_backdrop():
     Its signs say that Z on the first card returns to the start. The chooser belongs at (320, 256)
     and spr_logo at x 320; the rows of the chooser's title and key help are left dark.
     """
-    picture = sky(Picture(320, 240, BLACK), (DUSK[3], DUSK[2], DUSK[0], rgba("#0a0a12")), (0, 0, 320, 76))
+    picture = sky(
+        Picture(320, 240, BLACK), (DUSK[3], DUSK[2], DUSK[0], rgba("#0a0a12")), (0, 0, 320, 76)
+    )
     stars(picture, 40, 5, (0, 0, 320, 50))
     picture.fill(rect(0, 76, 320, 164), rgba("#0a0a12"))
     picture.shade(rect(-2, 169, 324, 4), mix(WOOD, INK, 0.35), INK)
@@ -145,7 +164,10 @@ def spr_room25_backdrop():
     for x in (6, 22, 298, 314):
         reeds(picture, x, 240, 40, x, THICKET.mid)
     tufts(picture, 30, 2, (0, 228, 320, 9), (GRASS.mid,))
-    for left, words in ((2, "Z on the first\ncard returns\nto the start"), (226, "在第一张卡片上\n按 Z 键\n即可回到开头")):
+    for left, words in (
+        (2, "Z on the first\ncard returns\nto the start"),
+        (226, "在第一张卡片上\n按 Z 键\n即可回到开头"),
+    ):
         for x in (left + 14, left + 77):
             picture.fill(rect(x, 0, 1, 8), SAND.dark)
         plank(picture, left, 6, 92, 49, mix(WOOD, INK, 0.3))

@@ -15,7 +15,10 @@ def coin(tones, emblem):
 @sprite(origin="centre", mask=COIN_MASK)
 def spr_coin():
     """30 x 30, silver with a star."""
-    return coin(Ramp(COBBLE.light, BONE.mid, WHITE), ["...l...", "...l...", "lllllmm", ".lllmm.", "..lmm..", ".lm.mm.", ".m...m."])
+    return coin(
+        Ramp(COBBLE.light, BONE.mid, WHITE),
+        ["...l...", "...l...", "lllllmm", ".lllmm.", "..lmm..", ".lm.mm.", ".m...m."],
+    )
 
 
 @sprite(origin="centre", mask=COIN_MASK)
@@ -37,7 +40,11 @@ def cut_star(size, colours):
     for index, tones in enumerate(colours):
         heading = 90 + index * 72
         for side, colour in ((-36, tones.mid), (36, tones.light)):
-            facet = [(middle, middle), polar(middle, middle, middle + 0.5, heading), polar(middle, middle, middle / 2, heading + side)]
+            facet = [
+                (middle, middle),
+                polar(middle, middle, middle + 0.5, heading),
+                polar(middle, middle, middle / 2, heading + side),
+            ]
             picture.fill(polygon(facet), colour)
     return picture.fill(circle(middle, middle, size / 9), WHITE)
 
@@ -69,7 +76,9 @@ def spr_m_football():
     """52 x 32, flying along its length."""
     hide = petal((0, 8), (26, 8), 15.6)
     picture = Picture(26, 16).ball(hide, Ramp(TERRACOTTA.mid, TERRACOTTA.light, SUN.light))
-    picture.fill(hide & (rect(5, 0, 2, 16) | rect(19, 0, 2, 16)), WHITE).fill(rect(9, 6, 8, 1), WHITE)
+    picture.fill(hide & (rect(5, 0, 2, 16) | rect(19, 0, 2, 16)), WHITE).fill(
+        rect(9, 6, 8, 1), WHITE
+    )
     return picture.fill(union(rect(x, 4, 1, 5) for x in (10, 12, 14)), WHITE)
 
 
@@ -77,7 +86,9 @@ def spr_m_football():
 def spr_m_pogo():
     """38 x 88; the origin is its foot."""
     picture = Picture(19, 44).shade(rect(8, 2, 3, 40), STEEL)
-    picture.shade(rect(7, 5, 5, 20), COAT).shade(rect(1, 1, 17, 3), STEEL).shade(rect(1, 25, 17, 3), STEEL)
+    picture.shade(rect(7, 5, 5, 20), COAT).shade(rect(1, 1, 17, 3), STEEL).shade(
+        rect(1, 25, 17, 3), STEEL
+    )
     for x in (0, 14):
         picture.shade(rect(x, 0, 5, 5, 1), COAT)
     picture.fill(line([(6 + 6 * (turn % 2), 28 + turn * 1.7) for turn in range(7)]), WHITE)
@@ -88,8 +99,17 @@ def spr_m_pogo():
 def spr_m_boom_effect():
     """A spark of green confetti, 22 x 14, pointing right."""
     return grid(
-        ["......m....", "d....mlm...", ".dmmmlllm..", "..mllwwwllm", ".dmmmlllm..", "d....mlm...", "......m...."],
-        dml=SOUL_GREEN, w=WHITE,
+        [
+            "......m....",
+            "d....mlm...",
+            ".dmmmlllm..",
+            "..mllwwwllm",
+            ".dmmmlllm..",
+            "d....mlm...",
+            "......m....",
+        ],
+        dml=SOUL_GREEN,
+        w=WHITE,
     )
 
 
@@ -109,7 +129,16 @@ def spr_m_letter():
 
 def light_shaft(width, length, frame):
     """Pale stripes with a white core and a run of sparkles."""
-    stripes = ("#ff9c9c", "#ffd49c", "#fffca8", "#ffffff", "#ffffff", "#b8ffc0", "#a8dcff", "#dcb0ff")
+    stripes = (
+        "#ff9c9c",
+        "#ffd49c",
+        "#fffca8",
+        "#ffffff",
+        "#ffffff",
+        "#b8ffc0",
+        "#a8dcff",
+        "#dcb0ff",
+    )
     picture = Picture(width, length)
     for x in range(width):
         picture.fill(rect(x, 0, 1, length), stripes[x * len(stripes) // width])
@@ -144,4 +173,9 @@ def spr_sword_effect():
 @sprite(origin="centre", mask=Box(8, 2, 26, 8))
 def spr_gunbolt():
     """A marigold seed, 28 x 10, pointing right."""
-    return grid(["ff............", ".fff.mlllll...", "..fffmwwwwwwwl", ".fff.mmmmmm...", "ff............"], dml=PEA, f=BONE.light, w=WHITE)
+    return grid(
+        ["ff............", ".fff.mlllll...", "..fffmwwwwwwwl", ".fff.mmmmmm...", "ff............"],
+        dml=PEA,
+        f=BONE.light,
+        w=WHITE,
+    )

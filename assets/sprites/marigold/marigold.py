@@ -28,7 +28,9 @@ def ruffles(picture, radius, count, size, tones, crease, turn=0):
     for index in range(count):
         heading = turn + index * 360 / count
         spot = polar(X, Y, radius, heading)
-        lobes = union(circle(*polar(*spot, size * 0.5, heading + fan), size * 0.62) for fan in (-75, 0, 75))
+        lobes = union(
+            circle(*polar(*spot, size * 0.5, heading + fan), size * 0.62) for fan in (-75, 0, 75)
+        )
         lit = 70 < heading % 360 < 200
         picture.fill(lobes, tones.light if lit else tones.mid, crease)
         picture.fill(lobes & circle(X, Y, radius), tones.mid if lit else tones.dark)
@@ -41,7 +43,9 @@ def top_hat(tilt, x, y):
         return shape.moved(x, y).rotated(tilt, (x, y))
 
     crown = polygon([(-9, -17), (9, -17), (7, 0), (-7, 0)])
-    picture.shade(worn(crown), HAT, shadow=3, light=2).shade(worn(crown & rect(-9, -6, 18, 4)), MAGENTA)
+    picture.shade(worn(crown), HAT, shadow=3, light=2).shade(
+        worn(crown & rect(-9, -6, 18, 4)), MAGENTA
+    )
     picture.shade(worn(ellipse(0, 0, 14, 2.6)), HAT)
     return picture.fill(worn(star(4, -5, 3.6, 1.6)), GOLD.light).outlined()
 
@@ -83,7 +87,9 @@ def spr_marigold_battle_petal():
     """The outer frill, at the head's place and behind head and leaves. Pale, to take any tint."""
     picture = Picture(72, 84).fill(circle(X, Y, 24), FRILL.dark)
     ruffles(picture, 23.5, 18, 5, FRILL, mix(FRILL.dark, INK, 0.35), 4)
-    return picture.erase(circle(X, Y, 17) | rect(0, Y + 19, 72, 20) & ellipse(X, Y + 30, 20, 14)).outlined()
+    return picture.erase(
+        circle(X, Y, 17) | rect(0, Y + 19, 72, 20) & ellipse(X, Y + 30, 20, 14)
+    ).outlined()
 
 
 @sprite(origin=(80, 72))
@@ -96,11 +102,21 @@ def spr_marigold_battle_leaves():
             picture.shade(petal(base, tip, 9, side * 2), POD, INK)
             picture.fill(line([base, (x + side * reach * 0.85, drop - 5)]), POD.dark)
     picture.shade(curve([(x, 32), (x - 1, 40), (x + 1, 45)], 3), LEAF, INK)
-    picture.shade(polygon([(x - 7, 16), (x + 7, 16), (x + 5, 31), (x + 7, 38), (x, 34), (x - 7, 38), (x - 5, 31)]), PLUM, INK)
-    picture.fill(polygon([(x - 4, 16), (x + 4, 16), (x, 29)]), BONE.light).dots([(x, 29), (x, 32)], GOLD.light)
+    picture.shade(
+        polygon(
+            [(x - 7, 16), (x + 7, 16), (x + 5, 31), (x + 7, 38), (x, 34), (x - 7, 38), (x - 5, 31)]
+        ),
+        PLUM,
+        INK,
+    )
+    picture.fill(polygon([(x - 4, 16), (x + 4, 16), (x, 29)]), BONE.light).dots(
+        [(x, 29), (x, 32)], GOLD.light
+    )
     for side, hand in ((-1, (x - 29, 21)), (1, (x + 28, 24))):
         picture.shade(curve([(x + side * 7, 22), (x + side * 18, 29), hand], 3.2, 2.4), LEAF, INK)
-    picture.fill(line([(12, 25), (6, 8)], 2), HAT.light, INK).fill(line([(7, 11), (6, 8)], 2), WHITE)
+    picture.fill(line([(12, 25), (6, 8)], 2), HAT.light, INK).fill(
+        line([(7, 11), (6, 8)], 2), WHITE
+    )
     picture.fill(star(6, 6, 5, 2), GOLD.light, INK)
     for turn, pip in ((24, INK), (-6, SCARF.mid), (-36, SCARF.mid)):
         picture.fill(rect(66, 11, 6, 10).rotated(turn, (69, 25)), WHITE, INK)
@@ -113,4 +129,6 @@ def spr_marigold_battle_leaves():
 def whole(frame=1):
     """The three layers together, 80 x 104."""
     picture = Picture(80, 104).paste(spr_marigold_battle_petal(), 4, 0)
-    return picture.paste(spr_marigold_battle_leaves(), 0, 56).paste(spr_marigold_battle_head()[frame], 4, 0)
+    return picture.paste(spr_marigold_battle_leaves(), 0, 56).paste(
+        spr_marigold_battle_head()[frame], 4, 0
+    )

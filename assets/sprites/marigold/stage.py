@@ -9,7 +9,9 @@ VELVET = ramp("#3c1030", "#6c1c40", "#9c3050")
 def drape(picture, shape, tones, sway=0.0):
     folds = Shape(lambda x, y: np.sin((x + sway * y * y / 120) * 0.55) > 0.45)
     creases = Shape(lambda x, y: np.sin((x + sway * y * y / 120) * 0.55) < -0.55)
-    picture.fill(shape, tones.mid, INK).fill(shape & folds, tones.light).fill(shape & creases, tones.dark)
+    picture.fill(shape, tones.mid, INK).fill(shape & folds, tones.light).fill(
+        shape & creases, tones.dark
+    )
 
 
 def theatre(width, height, spotlit=True):
@@ -20,12 +22,29 @@ def theatre(width, height, spotlit=True):
     for x in range(-width, 2 * width, 16):
         picture.fill(line([(x, boards), (middle + (x - middle) * 1.25, height)]), WOOD.dark)
     if spotlit:
-        picture.fill(polygon([(middle - 16, 0), (middle + 16, 0), (middle + 52, height - 6), (middle - 52, height - 6)]), translucent(LAMP.light, 0.16))
+        picture.fill(
+            polygon(
+                [
+                    (middle - 16, 0),
+                    (middle + 16, 0),
+                    (middle + 52, height - 6),
+                    (middle - 52, height - 6),
+                ]
+            ),
+            translucent(LAMP.light, 0.16),
+        )
         glow(picture, middle, height * 0.62, 62, LAMP.light, 0.1)
         picture.fill(ellipse(middle, height - 6, 52, 6), translucent(LAMP.light, 0.35))
     wing = Picture(width, height)
     reach = width * 0.2
-    edge = spline([(reach, 0), (reach * 0.8, height * 0.35), (reach * 0.3, height * 0.68), (reach * 0.45, height - 5)])
+    edge = spline(
+        [
+            (reach, 0),
+            (reach * 0.8, height * 0.35),
+            (reach * 0.3, height * 0.68),
+            (reach * 0.45, height - 5),
+        ]
+    )
     drape(wing, polygon([(-2, 0), *edge, (-2, height - 5)]), VELVET, 0.5)
     wing.shade(line([(0, height * 0.72), (reach * 0.3, height * 0.68)], 3), GOLD, INK)
     picture.paste(wing).paste(wing.mirrored())
@@ -36,13 +55,29 @@ def theatre(width, height, spotlit=True):
     return picture
 
 
+def empty_stalls():
+    """The lit stage above rows of seats in which nobody sits."""
+    picture = Picture(320, 240, BLACK).paste(theatre(320, 126))
+    picture.shade(rect(-2, 126, 324, 12), mix(WOOD, INK, 0.55), INK)
+    for row, (top, width) in enumerate(((148, 22), (170, 28), (200, 36))):
+        tones = mix(VELVET, BLACK, 0.3 + row * 0.17)
+        for left in range(160 + width // 2, 320, width + 3):
+            seat = rect(left, top, width, 90, width / 3)
+            for side in (seat, seat.mirrored(160)):
+                picture.fill(side, tones.dark, BLACK).fill(side - side.moved(0, 5), tones.mid)
+                picture.fill(side - side.moved(0, 2), tones.light)
+    return picture
+
+
 @sprite()
 def spr_marigold_stage():
-    """The backdrop, 640 x 252, placed at (0, 0) behind her.
+    """The backdrop, 640 x 480, placed at (0, 0) behind her.
 
-    Frame 0 is spotlit, so that her black silhouette shows; frame 1 is dimmed for the fight.
+    Frame 0, for her entrance, is spotlit so that her silhouette shows, above an empty house.
+    Frame 1, for the fight, is dimmed, and clear below y 252.
     """
-    return [theatre(320, 126), theatre(320, 126, spotlit=False).tinted(BLACK, 0.62)]
+    dimmed = theatre(320, 126, spotlit=False).tinted(BLACK, 0.62)
+    return [empty_stalls(), Picture(320, 240).paste(dimmed)]
 
 
 @sprite(origin="top", pixel=1)
@@ -58,7 +93,9 @@ def spr_marigold_background():
         for index, x in enumerate(range(6, 228, 12)):
             picture.fill(ellipse(x, 8, 6, 8) - rect(0, 0, 228, 9), translucent(WHITE, 0.3))
             picture.fill(ellipse(x, 0, 6, 6), WHITE)
-            picture.fill(ellipse(x, 10.5, 2, 2.6), WHITE if index % 4 == frame else translucent(WHITE, 0.3))
+            picture.fill(
+                ellipse(x, 10.5, 2, 2.6), WHITE if index % 4 == frame else translucent(WHITE, 0.3)
+            )
         frames.append(picture.fill(rect(0, 0, 228, 2), WHITE))
     return frames
 
