@@ -23,7 +23,10 @@ def repeater():
     pod = ellipse(20, 15, 10.2, 10)
     pod |= petal((21, 11), (2, 3), 8, 2.5) | petal((16, 15), (1.5, 18), 7, 2.5)
     picture.shade(pod, WAX_POD, outline=INK, shadow=1, light=1)
-    picture.fill(curve([(12, 6), (8, 4), (5, 4)]) | curve([(9, 13), (6, 14), (4, 16)]), WAX_POD.dark)
+    for seam, seats in (([(12, 6), (8, 4), (5, 4)], ((10, 5), (7, 3))), ([(9, 14), (6, 14), (4, 16)], ((8, 13), (5, 14)))):
+        picture.fill(curve(seam, 2.6), WAX_POD.dark)
+        for x, y in seats:
+            picture.paste(grid(["lm", "md"], dml=PEA), x, y)
     face = """
         .####..####.
         .####..####.
@@ -43,10 +46,10 @@ def repeater():
 
 
 def gatling_pea():
-    """The loud one: a purple pod, goggles, and seven reeds bound into a drum."""
+    """The loud one: a purple pod, goggles, and seven reeds bound into panpipes."""
     picture = Picture(29, 48)
     body(picture, 15, 43, MOSS)
-    pod = ellipse(14.5, 14, 11, 10) | polygon([(6, 8), (13, 3), (22, 0.8), (20, 5), (22, 8)])
+    pod = ellipse(14.5, 12.5, 11, 10) | polygon([(6, 8), (13, 3), (22, 0.8), (20, 5), (22, 8)])
     picture.shade(pod, PLUM, outline=INK, shadow=1, light=1)
     goggles = """
         .OOO....OOO.
@@ -54,15 +57,15 @@ def gatling_pea():
         Ob#bO..Ob#bO
         .OOO....OOO.
         """
-    hooded_face(picture, 14.5, 13, "............", rim=PLUM.light)
-    picture.paste(grid(goggles, {"#": INK}, O=COPPER.mid, w=WHITE, b=GLASS.light), 8.5, 9)
-    for x in (6, 23):
-        picture.shade(line([(x - 0.5, 24), (14, 28)], 3), MOSS, outline=INK)
-    picture.fill(circle(15, 22, 7), WOOD.dark, outline=INK)
-    barrel = grid(".ll.\nl##m\nl##m\n.mm.", {"#": INK}, l=PAPER.light, m=PAPER.dark)
-    for x, y in ((11, 16), (15, 16), (9, 20), (13, 20), (17, 20), (11, 24), (15, 24)):
-        picture.paste(barrel, x, y)
-    for x in (7, 23):
+    hooded_face(picture, 14.5, 12, "............", rim=PLUM.light)
+    picture.paste(grid(goggles, {"#": INK}, O=COPPER.mid, w=WHITE, b=GLASS.light), 8.5, 8)
+    picture.fill(ellipse(14.5, 17, 2.4, 1.6), INK)
+    for number, length in enumerate((15, 14, 12, 11, 9, 8, 6)):
+        x = 4 + number * 3
+        picture.fill(rect(x, 20, 2, length), PAPER.light, INK).fill(rect(x + 1, 20, 1, length), PAPER.dark)
+        picture.paste(grid(["lm", "md"], dml=PEA), x, 19)
+    picture.shade(rect(4, 23, 20, 2), PEPPER, shadow=1, light=0)
+    for x in (3, 25.5):
         picture.ball(circle(x, 24, 2), PEA, outline=INK)
     return inked(picture)
 
@@ -117,7 +120,7 @@ def spr_gatling_pea():
 
 @sprite(origin=(29, 83))
 def spr_i_gatling_pea():
-    """58 x 96: the copy. The muzzle is 41 above the origin."""
+    """58 x 96: the copy. His pipes fire from 41 above the origin."""
     return gatling_pea()
 
 
@@ -150,8 +153,11 @@ def spr_imitater():
         left, top, right, bottom = leaf.bounds
         picture.fill(line([start, ((left + right) / 2, (top + bottom) / 2)], 1.5), pale.mid)
         picture.shade(leaf, mix(colours, WHITE, 0.6))
+        picture.fill(line([start, ((left + right) / 2, (top + bottom) / 2)]) & leaf, colours.dark)
     mask = blob([(25, 2), (34, 5), (37, 15), (33, 26), (25, 32), (17, 26), (13, 15), (16, 5)])
     picture.shade(mask, mix(BONE, WHITE, 0.6), outline=INK)
     picture.fill(petal((16, 13), (23, 16), 4) | petal((34, 13), (27, 16), 4), LINING)
+    picture.fill(line([(24, 3), (24, 11)]) | line([(20, 5), (24, 9), (28, 5)]), LEAF.mid)
+    picture.fill(line([(19, 17), (19, 20)]) | line([(30, 17), (30, 20)]), PLUM.mid)
     picture.fill(ellipse(25, 22, 6, 5) - ellipse(25, 20, 7.5, 4), LINING)
     return inked(picture)

@@ -28,7 +28,7 @@ PLAN = Plan(
 WIDTH, HEIGHT = PLAN.size
 HORIZON = 46
 MOON_X = 432
-NEAR_END, FAR_END = 96, 624
+NEAR_END, FAR_END = 96, 630
 BACK, FRONT = 120, 160
 GAP = 460, 540  # Here only the back half of the deck is left.
 TIMBER = mix(WOOD, SPORE.dark, 0.3)
@@ -40,7 +40,7 @@ def mere():
     picture = Picture(*PLAN.size)
     sky(picture, (*DUSK[:3], mix(WATER.dark, SPORE.dark)), (0, 0, WIDTH, HORIZON))
     stars(picture, 110, 2, (0, 0, WIDTH, 28))
-    moon(glow(picture, MOON_X, 17, 26, STARLIGHT, 0.06), MOON_X, 17, 9, mix(MOON, WATER.light, 0.25))
+    glow(picture, MOON_X, 17, 26, STARLIGHT, 0.06)
     rng = random.Random(1)
     for colour, tallest in ((NIGHT.light, 11), (NIGHT.dark, 6)):
         for x in range(0, WIDTH, 7):
@@ -221,4 +221,4 @@ def spr_room_fog_bridge():
     for _ in range(26):
         x, y = rng.randrange(WIDTH), rng.choice((rng.randrange(56, 100), rng.randrange(184, 232)))
         glow(picture, x + 0.5, y + 0.5, 2.6, PEA.light, 0.14, 2).dot(x, y, PEA.light)
-    return lit(picture, lamps)
+    return moon(lit(picture, lamps), MOON_X, 17, 9, mix(MOON, WATER.light, 0.15))

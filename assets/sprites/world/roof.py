@@ -6,7 +6,7 @@ import random
 import numpy as np
 from paint import *
 
-from .props import barrel, barricade, clay_pot, crate, edged, lantern, works_sign
+from .props import barrel, barricade, clay_pot, crate, lantern, works_sign
 from .room import Plan, banded, bush, cover, lit, masonry, mottled, noise, region, stand, toned
 
 PLAN = Plan(
@@ -78,7 +78,7 @@ def town(picture, top, colours, seed):
     rng, x = random.Random(seed), -6
     while x < WIDTH:
         width, y = rng.randint(13, 22), top + rng.randint(-3, 5)
-        if not 372 < x < 432:
+        if top > 100 or not 372 < x < 432:
             gable = polygon([(x - 2, y), (x + width / 2, y - width * 0.42), (x + width + 2, y)])
             picture.fill(rect(x, y, width, 50) | rect(x + 3, y - 9, 3, 9), colours.dark).fill(gable, colours.mid)
             picture.fill(gable - gable.moved(-1 if x < MOON_AT[0] else 1, 1), colours.light)
@@ -92,8 +92,7 @@ def view():
     sky(picture, (*DUSK[:2], VIOLET.dark, "#4c2850", "#742c48"), (0, 0, WIDTH, HORIZON + 4))
     stars(picture, 150, 3, (0, 0, WIDTH, 48))
     glow(picture, *MOON_AT, 62, STARLIGHT, 0.05, 4)
-    moon(picture, *MOON_AT, 18, mix(MOON, ROSE.light, 0.25))
-    for seed, (x, y, reach) in enumerate(((50, 24, 26), (165, 40, 34), (262, 19, 24), (366, 36, 26), (470, 44, 34))):
+    for seed, (x, y, reach) in enumerate(((50, 24, 26), (165, 40, 34), (262, 19, 24), (356, 36, 26), (470, 44, 34))):
         cloud(picture, x, y, reach, seed)
     for side in (-1, 1):
         tusk = curve([(300 + side * 21, 70), (300 + side * 22, 56), (300 + side * 16, 44), (300 + side * 6, 37)], 8, 0.6)
@@ -102,7 +101,7 @@ def view():
 
     y, x = np.indices((HEIGHT, WIDTH))
     ripples = noise(PLAN.size, 1, 4, stretch=8)
-    path = (1 - abs(x - MOON_AT[0]) / (14 + abs(y - HORIZON) * 0.6)).clip(0, 1)
+    path = (1 - abs(x - MOON_AT[0]) / (14 + abs(y - HORIZON) * 0.6)).clip(0, 1) * (1 - (y - HORIZON) / 50)
     tones = (mix(WATER.dark, NIGHT.dark), WATER.dark, WATER.mid, STARLIGHT, MOON.mid)
     cover(picture, rect(0, HORIZON + 4, WIDTH, HEIGHT), toned(banded(ripples * (1.5 + path * 4), 0), tones))
     town(picture, 92, ramp("#221e40", "#2e2850", "#56508a"), 5)
@@ -138,7 +137,7 @@ def flagstones():
             picture.fill(tally, mix(FLAGS.light, WHITE, 0.4))
     for x, y in ((166, 196), (412, 150)):
         puddle = ellipse(x, y, 15, 4) | ellipse(x + 9, y + 4, 11, 3)
-        picture.fill(puddle, WATER.mid, FLAGS.dark).fill(puddle - puddle.moved(0, 2), WATER.dark)
+        picture.fill(puddle, mix(WATER.mid, FLAGS.mid), FLAGS.dark).fill(puddle - puddle.moved(0, 2), STONE.dark)
         picture.fill(rect(x + 2, y + 1, 7, 1) | rect(x + 8, y + 4, 5, 1), STARLIGHT)
     return picture
 
@@ -237,11 +236,12 @@ def spr_room_roof():
     picture, shadows, props = view(), Picture(*PLAN.size), Picture(*PLAN.size)
     floor = course(BACK, FRONT)
     cover(picture, floor, stairs(flagstones()))
+    picture.fill(course(BACK - 14, BACK), translucent(NIGHT.dark, 0.75))
     parapet(picture, shadows)
     standing = [
         (chimney(24, 54, 2), 132, 121), (chimney(16, 40, 1), 232, 121), (chimney(26, 48, 3), 446, 121),
-        (barrel(), 153, 122), (crate(), 200, 122), (telescope(), 262, 122), (alarm_bell(), 330, 122),
-        (keepsake(COAT), 359, 122), (keepsake(PLUM), 376, 122), (keepsake(ROSE), 393, 122),
+        (barrel(), 153, 122), (crate(), 200, 122), (telescope(), 402, 122), (alarm_bell(), 330, 122),
+        (keepsake(COAT), 260, 122), (keepsake(PLUM), 278, 122), (keepsake(ROSE), 296, 122),
         (barrel(), 32, 139), (crate(), 49, 139), (crate(), 490, 139), (barrel(), 508, 139), (crate(), 527, 139),
     ]
     for x in (10, WIDTH - 10):
@@ -250,8 +250,9 @@ def spr_room_roof():
         moon_shadow(shadows, prop, x, y)
         stand(props, rimmed(prop), x, y, shadow=False)
     picture.fill(shadows.shape() & floor, translucent(INK, 0.42)).paste(props)
-    ivy(picture, [(121, 112), (124, 101), (112, 117), (286, 107), (295, 111), (460, 112)])
+    ivy(picture, [(121, 112), (124, 101), (112, 117), (460, 112)])
     stand(picture, plinth(), 70, 145)
     stand(picture, lantern(), 200, 105, shadow=False)
     front_wall(picture)
-    return lit(picture, [(70, 132, 30), (200, 99, 22)], gloom=0.35)
+    lit(picture, [(70, 132, 20), (200, 99, 22)], gloom=0.35)
+    return moon(picture, *MOON_AT, 18, mix(MOON, ROSE.light, 0.25))

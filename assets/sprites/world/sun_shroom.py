@@ -28,11 +28,11 @@ FRONT = """
 BACK = FRONT.replace("#", "m").replace("p", "m")
 PROFILE = """
     ..lmmmmmmd..
-    ..l#mmmmmd..
-    ..l#mmmmmd..
-    ..lmpmmmmd..
-    ..#mmmdmmd..
-    ..lmmddmmd..
+    ..l#mm#mmd..
+    ..l#mm#mmd..
+    ..lmmmmpmd..
+    .mlm##mmdmm.
+    ..lmmmmmmd..
     ...mmmmdd...
     """
 

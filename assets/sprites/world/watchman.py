@@ -108,9 +108,9 @@ def smoothly_doubled(picture):
 
 def portrait(face):
     picture = Picture(66, 60)
-    cane = line([(50, 56), (61, 6)], 4)
+    cane = line([(49, 51), (61, 8)], 4)
     picture.shade(cane, REED, INK, 1, 1).fill(cane & (rect(0, 18, 66, 2) | rect(0, 34, 66, 2)), WOOD.light)
-    picture.shade(ellipse(61.5, 6, 3.2, 2.6), GOLD).fill(ellipse(61.5, 5.5, 1.6, 1), INK)
+    picture.shade(ellipse(61.5, 7.5, 3.2, 3), GOLD).fill(ellipse(61.5, 6.5, 1.6, 1), INK)
     coat = blob([(16, 66), (19, 51), (27, 46), (43, 46), (51, 51), (54, 66)]) & rect(0, 0, 66, 59)
     picture.shade(coat, WATCH_COAT, INK, 3, 1)
     picture.fill(rect(36, 48, 1, 11) | rect(23, 54, 1, 5) | rect(46, 54, 1, 5), WATCH_COAT.dark)
