@@ -23,7 +23,9 @@ def turned(picture, shape, left, right, lean=0):
         return shape & polygon([edge(start, 0), edge(end, 0), edge(end, 48), edge(start, 48)])
 
     picture.fill(shape, CLAY.mid).fill(band(0.04, 0.26), CLAY.light)
-    picture.fill(band(0.26, 0.33) & dither(), CLAY.light).fill(band(0.76, 0.84) & dither(), CLAY.dark)
+    picture.fill(band(0.26, 0.33) & dither(), CLAY.light).fill(
+        band(0.76, 0.84) & dither(), CLAY.dark
+    )
     return picture.fill(band(0.84, 1.2), CLAY.dark)
 
 
@@ -43,14 +45,20 @@ def body():
     # The chip, and the label on which nothing was ever written.
     picture.erase(polygon([(38, 2), (50, 2), (50, 11), (45, 9), (43, 10), (41, 6)]))
     picture.fill(line([(39, 5), (41, 8), (42, 10), (45, 10), (47, 11)]), CLAY_SHINE)
-    label = grid(["lllllll", "lmmmmmd", "ddddddd", "..Ww...", "..Ww...", "..Ww...", "..Ww..."],
-                 dml=PAPER, W=SAND.light, w=SAND.dark)
+    label = grid(
+        ["lllllll", "lmmmmmd", "ddddddd", "..Ww...", "..Ww...", "..Ww...", "..Ww..."],
+        dml=PAPER,
+        W=SAND.light,
+        w=SAND.dark,
+    )
     return picture.paste(label.padded().outlined().cropped(0, 0, 9, 8), 15, 1)
 
 
 def price_tag(picture):
     picture.fill(line([(5, 16), (4, 21)]), PAPER.dark)
-    tag = grid(["..l..", ".lkm.", "llmmm", "lrmrm", "lmrmm", "lrmrm", "mmmmd"], dml=PAPER, k=INK, r=SCARF)
+    tag = grid(
+        ["..l..", ".lkm.", "llmmm", "lrmrm", "lmrmm", "lrmrm", "mmmmd"], dml=PAPER, k=INK, r=SCARF
+    )
     return picture.paste(tag, 2, 21)
 
 
@@ -59,7 +67,9 @@ def open_eye(picture, at, look=(0, 0), lid=None, size=(4, 4.5), pupil=2.4):
     x, y = at
     white = ellipse(x, y, *size)
     if lid:
-        white = white - polygon([(x - 5, y - 7), (x + 5, y - 7), (x + 5, y + lid[1]), (x - 5, y + lid[0])])
+        white = white - polygon(
+            [(x - 5, y - 7), (x + 5, y - 7), (x + 5, y + lid[1]), (x - 5, y + lid[0])]
+        )
     picture.fill(white, BONE.light, outline=INK)
     px, py = x + look[0], y + look[1]
     picture.fill(white & ellipse(px, py, pupil, pupil * 1.25), INK)
@@ -75,31 +85,87 @@ def shut_eye(picture, at):
 def socket(picture, at, slant, ember=1):
     x, y = at
     hole = ellipse(x, y, 5, 5.5)
-    hole = hole - polygon([(x - 6, y - 8), (x + 6, y - 8), (x + 6, y - 3 + slant), (x - 6, y - 3 - slant)])
+    hole = hole - polygon(
+        [(x - 6, y - 8), (x + 6, y - 8), (x + 6, y - 3 + slant), (x - 6, y - 3 - slant)]
+    )
     picture.fill(hole, INK, outline=CLAY_DEEP)
     picture.fill(rect(x - ember, y, 2 * ember, 2 * ember), EMBER).dot(x - 1, y, LAMP.light)
 
 
 MOUTHS = {
-    "smile": ["k...............k", "kkk...........kkk", ".kwkkkkkkkkkkkwk.", ".kkwwwwwwwwwwwkk.",
-              "..kktttttttttkk..", "...kktttpppttk...", ".....kkkkkkkk...."],
-    "wink": ["..............k", "k...........kkk", ".kkk.....kkkk..", "...kkkkkkppk...",
-             "........kppk...", ".........kk...."],
+    "smile": [
+        "k...............k",
+        "kkk...........kkk",
+        ".kwkkkkkkkkkkkwk.",
+        ".kkwwwwwwwwwwwkk.",
+        "..kktttttttttkk..",
+        "...kktttpppttk...",
+        ".....kkkkkkkk....",
+    ],
+    "wink": [
+        "..............k",
+        "k...........kkk",
+        ".kkk.....kkkk..",
+        "...kkkkkkppk...",
+        "........kppk...",
+        ".........kk....",
+    ],
     "doubt": [".", ".", "......kkkkk", "..kkkk.....k", "kk.........."],
-    "proud": ["................k", "k............kkkk", "kkkkkkkkkkkkkwwk.", ".kwwwbwwwbwywwwk.",
-              "..kwwbwwwbwywkk..", "...kkkkkkkkkk...."],
-    "alarm": ["..kkkk..", ".kwwwwk.", "kttttttk", "kttttttk", "kttttttk", "kttppttk", ".kppppk.",
-              "..kkkk.."],
+    "proud": [
+        "................k",
+        "k............kkkk",
+        "kkkkkkkkkkkkkwwk.",
+        ".kwwwbwwwbwywwwk.",
+        "..kwwbwwwbwywkk..",
+        "...kkkkkkkkkk....",
+    ],
+    "alarm": [
+        "..kkkk..",
+        ".kwwwwk.",
+        "kttttttk",
+        "kttttttk",
+        "kttttttk",
+        "kttppttk",
+        ".kppppk.",
+        "..kkkk..",
+    ],
     "sulk": [".", ".", "...kkkkk...", ".kk.....kk.", "k...ddd...k"],
-    "hollow": ["k...................k", "kk.................kk", ".kkk.kk..kkk..kk.kkk.",
-               "..kkkkkkkkkkkkkkkkk..", "....kk.kkk.kkk.kk....", ".....k..k...k..k....."],
-    "laugh": ["kk...................kk", "kkkkkkkkkkkkkkkkkkkkkkk", ".kwwwkwwwkwwwkwwwkwwwk.",
-              ".ktwtttwtttwtttwtttwtk.", "..ktttttttttttttttttk..", "..kttttttpppppttttttk..",
-              "...kttwtpppppppttwtk...", "....kwwwkwpppwkwwwk....", ".....kkkkkkkkkkkkk....."],
-    "sneer": ["...............kk", ".............kkwk", "k........kkkkwwk.", ".kkkkkkkkwwbwwk..",
-              "...kkwwbwwwkkk...", ".....kkkkkk......"],
-    "struck": [".", "..kkk...kkk..", ".kwwwkkkwwwk.", "ktttttttttttk", "kttkkkttpppk.", ".kk...kkpppk.",
-               "........kkk.."],
+    "hollow": [
+        "k...................k",
+        "kk.................kk",
+        ".kkk.kk..kkk..kk.kkk.",
+        "..kkkkkkkkkkkkkkkkk..",
+        "....kk.kkk.kkk.kk....",
+        ".....k..k...k..k.....",
+    ],
+    "laugh": [
+        "kk...................kk",
+        "kkkkkkkkkkkkkkkkkkkkkkk",
+        ".kwwwkwwwkwwwkwwwkwwwk.",
+        ".ktwtttwtttwtttwtttwtk.",
+        "..ktttttttttttttttttk..",
+        "..kttttttpppppttttttk..",
+        "...kttwtpppppppttwtk...",
+        "....kwwwkwpppwkwwwk....",
+        ".....kkkkkkkkkkkkk.....",
+    ],
+    "sneer": [
+        "...............kk",
+        ".............kkwk",
+        "k........kkkkwwk.",
+        ".kkkkkkkkwwbwwk..",
+        "...kkwwbwwwkkk...",
+        ".....kkkkkk......",
+    ],
+    "struck": [
+        ".",
+        "..kkk...kkk..",
+        ".kwwwkkkwwwk.",
+        "ktttttttttttk",
+        "kttkkkttpppk.",
+        ".kk...kkpppk.",
+        "........kkk..",
+    ],
 }
 
 
@@ -119,7 +185,9 @@ def eyes(picture, face):
     elif face == "alarm":
         open_eye(picture, LEFT_EYE, size=(5, 5.5), pupil=1)
         open_eye(picture, RIGHT_EYE, size=(5, 5.5), pupil=1)
-        picture.fill(circle(42, 25, 2) | petal((42, 19), (42, 26), 3), ICE.mid, INK).dot(41, 24, WHITE)
+        picture.fill(circle(42, 25, 2) | petal((42, 19), (42, 26), 3), ICE.mid, INK).dot(
+            41, 24, WHITE
+        )
     elif face == "sulk":
         open_eye(picture, LEFT_EYE, look=(1, 2), lid=(1, -3))
         open_eye(picture, RIGHT_EYE, look=(1, 2), lid=(-3, 1))
@@ -143,13 +211,17 @@ def flower_pot(face="smile"):
     picture = body()
     if face in ("hollow", "laugh"):
         picture = picture.tinted(CLAY_DEEP, 0.3)
-    crack = line([(41, 9), (38, 13), (39, 16), (35, 19), (35, 22), (32, 26), (35, 31), (38, 33), (37, 36)])
+    crack = line(
+        [(41, 9), (38, 13), (39, 16), (35, 19), (35, 22), (32, 26), (35, 31), (38, 33), (37, 36)]
+    )
     picture.fill(crack.moved(1, 0), CLAY.light).fill(crack, EMBER if face == "laugh" else INK)
     if face in ("smile", "wink", "proud"):
         picture.fill(rect(12, 32, 3, 1) | rect(37, 32, 3, 1), ROSE.light)
     eyes(picture, face)
     picture.fill(line([(35, 22), (34, 24)]), INK)
-    mouth = grid(MOUTHS[face], k=INK, w=BONE.light, b=BONE.dark, t=THROAT, p=ROSE, y=GOLD, d=CLAY.dark)
+    mouth = grid(
+        MOUTHS[face], k=INK, w=BONE.light, b=BONE.dark, t=THROAT, p=ROSE, y=GOLD, d=CLAY.dark
+    )
     picture.paste(mouth, 26 - mouth.width // 2, 34)
     return price_tag(picture).outlined()
 
@@ -160,9 +232,15 @@ def jump_scare():
     belly = polygon([(3, 6), (69, 6), (62, 54), (10, 54)])
     scorched = mix(CLAY, CLAY_DEEP, 0.35)
     picture.shade(belly, scorched, shadow=7, light=4).fill(belly & rect(0, 7, 72, 3), CLAY_DEEP)
-    picture.shade(rect(0, -3, 72, 10, 2), CLAY, shadow=2).erase(polygon([(56, 0), (68, 0), (62, 5)]))
-    for points in ([(61, 5), (57, 9), (58, 12), (52, 17)], [(53, 27), (58, 31), (57, 34)],
-                   [(14, 0), (17, 5), (14, 10), (18, 15)], [(36, 7), (34, 12), (37, 16), (35, 21)]):
+    picture.shade(rect(0, -3, 72, 10, 2), CLAY, shadow=2).erase(
+        polygon([(56, 0), (68, 0), (62, 5)])
+    )
+    for points in (
+        [(61, 5), (57, 9), (58, 12), (52, 17)],
+        [(53, 27), (58, 31), (57, 34)],
+        [(14, 0), (17, 5), (14, 10), (18, 15)],
+        [(36, 7), (34, 12), (37, 16), (35, 21)],
+    ):
         picture.fill(line(points), EMBER, outline=CLAY_DEEP)
     hole = blob([(9, 12), (20, 14), (32, 22), (27, 28), (15, 27), (9, 20)])
     for shape, x, size in ((hole, 21, 3.5), (hole.mirrored(36), 50, 2.2)):
@@ -171,11 +249,13 @@ def jump_scare():
     for x, length in ((14, 5), (19, 3), (54, 4)):
         picture.fill(rect(x, 27, 1, length), BLACK)
     maw = blob([(8, 31), (22, 34), (36, 33), (50, 34), (64, 31), (57, 47), (36, 53), (15, 47)])
-    picture.fill(maw, BLACK, outline=CLAY_DEEP).fill(maw & ellipse(36, 47, 13, 6) & dither(), THROAT)
-    for index, x in enumerate(range(11, 60, 7)):
-        upper = polygon([(x - 0.5, 29), (x + 7.5, 29), (x + 3.5, 42 + 2 * (index % 2))])
-        lower = polygon([(x + 3, 57), (x + 11, 57), (x + 7, 45 - abs(index - 2.5) * 1.4)])
-        picture.shade(maw & (upper | lower), BONE, shadow=1, light=1)
+    picture.fill(maw, BLACK, outline=CLAY_DEEP).fill(
+        maw & ellipse(36, 47, 13, 6) & dither(), THROAT
+    )
+    for index, x in enumerate(range(15, 60, 6)):
+        upper = petal((x, 22), (x, 43 - abs(index - 3.5) // 1.5 + 2 * (index in (1, 6))), 6.5)
+        lower = petal((x + 3, 60), (x + 3, 46 - abs(index - 3) * 1.2), 6)
+        picture.shade(maw & (upper | lower if index < 7 else upper), BONE, shadow=1, light=1)
     return picture
 
 
@@ -193,7 +273,7 @@ def spr_flower_pot_battle():
 
 @sprite(origin=(52, 82))
 def spr_flower_pot_dialog():
-    """The portrait, centred in the band when placed 101 below its top. Faces 0 to 8 as in battle."""
+    """The portrait, to be placed 101 below the band's top. Faces 0 to 8 as in battle."""
     return [flower_pot(face) for face in FACES[:9]]
 
 
@@ -222,8 +302,17 @@ def spr_flower_pot_overworld():
         ....ggmmmmmmddd.......
         .....gdddddddd........
         """,
-        dml=CLAY, x=CLAY_DEEP, s=CLAY_SHINE, o=SOIL, k=INK, w=BONE.light, r=ROSE, g=MOSS,
-        P=PAPER.light, p=PAPER.mid, v=WOOD.light,
+        dml=CLAY,
+        x=CLAY_DEEP,
+        s=CLAY_SHINE,
+        o=SOIL,
+        k=INK,
+        w=BONE.light,
+        r=ROSE,
+        g=MOSS,
+        P=PAPER.light,
+        p=PAPER.mid,
+        v=WOOD.light,
     )
     picture = drop_shadow(Picture(26, 25), 13, 21, 10, 3)
     return picture.paste(pot.padded().outlined(), 2, 1)

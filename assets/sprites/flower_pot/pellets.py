@@ -17,7 +17,10 @@ def spr_seed():
         lwwwm...
         .mmm....
         """,
-        l=WHITE, w=PAPER.light, m=PAPER.dark, s=SEED.light,
+        l=WHITE,
+        w=PAPER.light,
+        m=PAPER.dark,
+        s=SEED.light,
     )
 
 
@@ -29,6 +32,8 @@ def spr_f_firefly():
     for index, radius in enumerate((4, 5, 6, 5)):
         picture = glow(Picture(12, 12), 5.5, 7, radius - 0.5, PEA.light, strength=0.22, rings=2)
         picture.paste(grid(wings[index % 2], w=ICE.light), 3, 2)
-        bug = grid([".r.", ".b.", "ybY", "yYy", "yYy", ".y."], r=ROSE, b=WOOD.light, y=LAMP.mid, Y=WHITE)
+        bug = grid(
+            [".r.", ".b.", "ybY", "yYy", "yYy", ".y."], r=ROSE, b=WOOD.light, y=LAMP.mid, Y=WHITE
+        )
         frames.append(picture.paste(bug, 4, 3))
     return frames

@@ -10,10 +10,16 @@ FACES = ("kind", "beaming", "stern", "worried")
 
 def crook():
     picture = Picture(49, 60)
-    for base, tip, bend in (((30, 57), (13, 54), -2), ((31, 57), (46, 53), 2), ((36, 47), (23, 46), -2)):
+    for base, tip, bend in (
+        ((30, 57), (13, 54), -2),
+        ((31, 57), (46, 53), 2),
+        ((36, 47), (23, 46), -2),
+    ):
         picture.shade(petal(base, tip, 6, bend), LEAF, outline=INK)
         picture.fill(line([base, ((base[0] + tip[0]) / 2, (base[1] + tip[1]) / 2 - 1)]), LEAF.dark)
-    vine = curve([(29, 57), (35, 49), (42, 38), (45, 22), (42, 8), (34, 2.5), (26, 4), (24, 10)], 4.6, 2.2)
+    vine = curve(
+        [(29, 57), (35, 49), (42, 38), (45, 22), (42, 8), (34, 2.5), (26, 4), (24, 10)], 4.6, 2.2
+    )
     picture.shade(vine, POD, shadow=1, light=1)
     picture.shade(petal((28, 4), (12, 3), 5, 1.5), LEAF, shadow=1, light=1)
     picture.fill(line([(26, 3), (18, 3)]), LEAF.dark)
@@ -24,8 +30,22 @@ def crook():
 
 def husk():
     picture = Picture(49, 60)
-    shell = blob([(24.5, 11), (31, 9.5), (38, 14), (39.5, 22), (35, 31), (28, 36), (24.5, 38.4),
-                  (21, 36), (14, 31), (9.5, 22), (11, 14), (18, 9.5)])
+    shell = blob(
+        [
+            (24.5, 11),
+            (31, 9.5),
+            (38, 14),
+            (39.5, 22),
+            (35, 31),
+            (28, 36),
+            (24.5, 38.4),
+            (21, 36),
+            (14, 31),
+            (9.5, 22),
+            (11, 14),
+            (18, 9.5),
+        ]
+    )
     picture.shade(shell, HUSK, shadow=2, light=2)
     picture.fill(shell & circle(24.5, 23, 12.5) & dither(), HUSK.light)
     picture.fill(circle(24.5, 23, 11), HUSK.light).fill(circle(24.5, 23, 9), LAMP.mid)
@@ -85,11 +105,14 @@ def spr_plantern_battle_bracket():
 
 @sprite(origin="centre")
 def spr_plantern_battle_light():
-    """His halo, 104 x 104 and translucent; it looks best drawn just behind the bracket."""
+    """His halo, 104 x 104 and translucent; draw it just behind the bracket."""
     picture = Picture(52, 52)
-    picture.fill(star(26, 26, 26, 19, points=12), translucent(ORANGE.light, 0.16))
-    glow(picture, 26, 26, 22, strength=0.14, rings=1)
-    glow(picture, 26, 26, 19, strength=0.18, rings=1)
+    picture.fill(circle(26, 24, 24) & dither(0.25), translucent(ORANGE.mid, 0.4))
+    picture.fill(circle(26, 24, 21.5) & dither(), translucent(ORANGE.mid, 0.3))
+    picture.fill(circle(26, 24, 19), translucent(ORANGE.mid, 0.25))
+    for degrees in range(15, 360, 30):
+        ray = [polar(25.5, 23.5, distance, degrees) for distance in (18, 22)]
+        picture.fill(line(ray), translucent(LAMP.mid, 0.75))
     for degrees, distance in ((20, 23), (125, 24), (165, 21), (215, 23), (290, 22)):
         picture.dot(*polar(26, 26, distance, degrees), LAMP.light)
     return picture
@@ -123,13 +146,21 @@ def walking_plantern(facing, step):
     stem = Picture(28, 36)
     stem.shade(petal((15, 32), (7, 32 - 2 * step), 4), LEAF, shadow=1, light=1)
     stem.shade(petal((15, 32), (23, 30 + 2 * step), 4), LEAF, shadow=1, light=1)
-    stem.shade(curve([(14, 31), (19, 25), (22, 15), (21, 6), (16, 3), (12, 5), (12, 8)], 3, 1.8), POD,
-               shadow=1, light=1)
+    stem.shade(
+        curve([(14, 31), (19, 25), (22, 15), (21, 6), (16, 3), (12, 5), (12, 8)], 3, 1.8),
+        POD,
+        shadow=1,
+        light=1,
+    )
     stem.shade(petal((15, 4), (6, 3), 3.4, 1), LEAF, shadow=1, light=1)
     head = grid(SMALL_HUSK, dml=HUSK, y=LAMP.mid, g=LEAF.dark, G=LEAF.mid)
-    head.paste(grid(SMALL_FACES[facing], b=WHISKERS, k=LINE, d=HUSK.dark), 0 if facing == 2 else 2, 3)
+    head.paste(
+        grid(SMALL_FACES[facing], b=WHISKERS, k=LINE, d=HUSK.dark), 0 if facing == 2 else 2, 3
+    )
     figure = stem.outlined().paste(head.padded().outlined(), 5 + step * (facing == 2), 7 + step)
-    picture = glow(drop_shadow(Picture(28, 36), 15, 33, 8, 2.5), 12.5, 14, 12.5, strength=0.1, rings=2)
+    picture = glow(
+        drop_shadow(Picture(28, 36), 15, 33, 8, 2.5), 12.5, 14, 12.5, strength=0.1, rings=2
+    )
     picture.paste(figure)
     return picture.mirrored() if facing == 1 else picture
 

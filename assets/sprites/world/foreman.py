@@ -45,4 +45,9 @@ def spr_cnm():
 
     Frame 0 talking, 1 shouting with the gun raised, 2 and 3 firing.
     """
-    return [foreman("doubt"), foreman("laugh", True), foreman("laugh", True, 16), foreman("laugh", True, 10)]
+    return [
+        foreman("doubt"),
+        foreman("laugh", True),
+        foreman("laugh", True, 16),
+        foreman("laugh", True, 10),
+    ]

@@ -4,14 +4,33 @@ from paint import *
 
 SKIN = ramp("#5f8468", "#86ab84", "#b4cfa0")
 GENTLE = {
-    "dmL": SKIN, "bCc": COAT, "rRp": SCARF, "h": VIOLET.mid, "H": VIOLET.light, "w": BONE.light,
-    "k": INK, "o": INK, "t": WHITE, "s": SKIN.dark, "y": GOLD.mid, "uUv": WOOD, "x": SKIN.light,
+    "dmL": SKIN,
+    "bCc": COAT,
+    "rRp": SCARF,
+    "h": VIOLET.mid,
+    "H": VIOLET.light,
+    "w": BONE.light,
+    "k": INK,
+    "o": INK,
+    "t": WHITE,
+    "s": SKIN.dark,
+    "y": GOLD.mid,
+    "uUv": WOOD,
+    "x": SKIN.light,
 }
 # Ashen skin, a mourning coat, and sockets with nothing in them but an ember.
 HOLLOW = {
-    **GENTLE, "dmL": ramp("#4c5464", "#727e84", "#9ca8a0"), "bCc": ramp("#262040", "#3c3460", "#585084"),
-    "rRp": ramp("#5c1428", "#a01838", "#d03430"), "h": SLATE.mid, "H": SLATE.light, "w": INK,
-    "o": rgba("#ff3c3c"), "s": INK, "y": IRON.light, "x": WHITE,
+    **GENTLE,
+    "dmL": ramp("#4c5464", "#727e84", "#9ca8a0"),
+    "bCc": ramp("#262040", "#3c3460", "#585084"),
+    "rRp": ramp("#5c1428", "#a01838", "#d03430"),
+    "h": SLATE.mid,
+    "H": SLATE.light,
+    "w": INK,
+    "o": rgba("#ff3c3c"),
+    "s": INK,
+    "y": IRON.light,
+    "x": WHITE,
 }
 
 FRONT_HEAD = """
@@ -108,8 +127,12 @@ SIDE_COAT = """
     CCCCCCbbb
     b.bbbb.bb
     """
-SCARF_TAILS = (["..pR", ".pRr", ".Rr.", ".r.."], ["p..pR", "RRRRr", ".rr.."],
-               ["..pR", "pRRr", "Rr.."], [".pRpR", "RRrRr", "r...."])
+SCARF_TAILS = (
+    ["..pR", ".pRr", ".Rr.", ".r.."],
+    ["p..pR", "RRRRr", ".rr.."],
+    ["..pR", "pRRr", "Rr.."],
+    [".pRpR", "RRrRr", "r...."],
+)
 SHOE, BARE_FOOT = ["md.", "md.", "vUu"], ["md.", "md.", "Lmm"]
 STRIDE = (0, 1, 0, -1)
 
@@ -160,7 +183,9 @@ def spr_imp_overworld():
 
     Frame = facing (down, up, left, right) x 4 + walk phase, + 16 for the genocide look.
     """
-    return [imp(f, phase, look) for look in (GENTLE, HOLLOW) for f in range(4) for phase in range(4)]
+    return [
+        imp(f, phase, look) for look in (GENTLE, HOLLOW) for f in range(4) for phase in range(4)
+    ]
 
 
 @sprite(origin="centre")

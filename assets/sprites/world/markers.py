@@ -18,8 +18,12 @@ def spr_save_point():
             length = reach if (ray + index // 2) % 2 else reach - 2
             x, y = (round(value) for value in polar(9, 9, length, ray * 45))
             picture.fill(line([(9, 9), (x, y)]), LAMP.dark if ray % 2 else LAMP.mid)
-            picture.dots([(x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)], LAMP.mid).dot(x, y, WHITE)
-        frames.append(picture.fill(circle(9.5, 9.5, 3.2), LAMP.mid).fill(circle(9.5, 9.5, 2.2), WHITE))
+            picture.dots([(x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)], LAMP.mid).dot(
+                x, y, WHITE
+            )
+        frames.append(
+            picture.fill(circle(9.5, 9.5, 3.2), LAMP.mid).fill(circle(9.5, 9.5, 2.2), WHITE)
+        )
     return frames
 
 

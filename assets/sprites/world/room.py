@@ -36,7 +36,9 @@ def region(mask):
 def noise(size, scale, seed, stretch=1):
     """Smooth values from 0 to 1, in lumps `scale` tall and `stretch` times as wide."""
     width, height = size
-    lumps = np.random.RandomState(seed).rand(int(height / scale) + 2, int(width / scale / stretch) + 2)
+    lumps = np.random.RandomState(seed).rand(
+        int(height / scale) + 2, int(width / scale / stretch) + 2
+    )
     return np.array(Image.fromarray(lumps.astype("f")).resize(size, Image.BICUBIC)).clip(0, 1)
 
 
@@ -67,8 +69,12 @@ class Plan:
 
     def cells(self, letters):
         """The top-left corner of every cell with one of these letters."""
-        return [(x * CELL, y * CELL) for y, row in enumerate(self.rows) for x, letter in enumerate(row)
-                if letter in letters]
+        return [
+            (x * CELL, y * CELL)
+            for y, row in enumerate(self.rows)
+            for x, letter in enumerate(row)
+            if letter in letters
+        ]
 
     def feet(self, letters):
         """Where a prop stands in each such cell: the middle of its lower edge."""
@@ -100,14 +106,21 @@ def mottled(size, seed, colours):
 def lawn(size, seed, colours=TURF):
     picture = mottled(size, seed, colours)
     count = size[0] * size[1] // 330
-    blades = mix(colours.dark, INK, 0.2), mix(colours.light, LEAF.mid, 0.15), mix(colours.light, LEAF.mid, 0.35)
+    blades = (
+        mix(colours.dark, INK, 0.2),
+        mix(colours.light, LEAF.mid, 0.15),
+        mix(colours.light, LEAF.mid, 0.35),
+    )
     return tufts(picture, count, seed, colours=blades)
 
 
 def earth(size, seed, colours=BARE_EARTH):
     picture, rng = mottled(size, seed, colours), random.Random(seed)
     legend = dict(d=mix(colours.dark, INK, 0.2), l=mix(colours.light, SAND.light, 0.2))
-    marks = [grid(rows, **legend) for rows in (["l", "d"], ["ll", "dd"], ["ddd"], ["dd..", "..dd"], [".ll.", "llld", ".dd."])]
+    marks = [
+        grid(rows, **legend)
+        for rows in (["l", "d"], ["ll", "dd"], ["ddd"], ["dd..", "..dd"], [".ll.", "llld", ".dd."])
+    ]
     for _ in range(size[0] * size[1] // 260):
         picture.paste(rng.choice(marks), rng.randrange(size[0]), rng.randrange(size[1]))
     return picture
@@ -117,7 +130,12 @@ def _bevelled(pieces, seed, colours, mortar):
     """Numbered pieces laid side by side: each has its own tone, a lit top and a shaded foot."""
     joint = (pieces != np.roll(pieces, -1, 0)) | (pieces != np.roll(pieces, -1, 1))
     joint |= shifted(joint, 1, 0) & shifted(joint, 0, 1)
-    tones = (mix(colours.mid, colours.dark, 0.35), colours.mid, colours.mid, mix(colours.mid, colours.light, 0.3))
+    tones = (
+        mix(colours.mid, colours.dark, 0.35),
+        colours.mid,
+        colours.mid,
+        mix(colours.mid, colours.light, 0.3),
+    )
     picture = toned(np.random.RandomState(seed).randint(0, 4, 997)[pieces % 997], tones)
     picture.pixels[shifted(joint, 0, -1)] = mix(colours.mid, colours.dark, 0.6)
     picture.pixels[shifted(joint, 0, 1)] = mix(colours.mid, colours.light, 0.7)
@@ -148,12 +166,18 @@ def cobbles(picture, shape, seed, colours=COBBLE, stone=(10, 7), missing=0.08):
         x = -rng.randrange(stone[0])
         while x < picture.width:
             width = stone[0] + rng.randint(-3, 2)
-            middle = min(y + stone[1] // 2, picture.height - 1), min(max(x + width // 2, 0), picture.width - 1)
+            middle = min(y + stone[1] // 2, picture.height - 1), min(
+                max(x + width // 2, 0), picture.width - 1
+            )
             if inside[middle] and rng.random() > missing:
                 tones = mix(colours, colours.dark, rng.choice((0, 0.15, 0.3, 0.45)))
                 top = rect(0, 0, width - 1, stone[1] - 2, 2)
-                cobble = Picture(width, stone[1]).fill(top.moved(0, 1), SOIL.dark).fill(top, tones.mid)
-                picture.paste(cobble.fill(rect(1, 0, width - 4, 1), tones.light), x, y + (rng.random() < 0.25))
+                cobble = (
+                    Picture(width, stone[1]).fill(top.moved(0, 1), SOIL.dark).fill(top, tones.mid)
+                )
+                picture.paste(
+                    cobble.fill(rect(1, 0, width - 4, 1), tones.light), x, y + (rng.random() < 0.25)
+                )
             x += width
     return picture
 
@@ -171,8 +195,17 @@ def water(picture, shape, seed, bank=SOIL):
     """A pool sunk into the ground: its far bank shows as a low cliff."""
     mask = shape.raster(*picture.size)
     picture.fill(region(grown(grown(mask))), bank.mid, outline=bank.dark)
-    cover(picture, shape, toned(banded(2.4 - blurred(mask, 6) * 2), (WATER.dark, mix(WATER.dark, WATER.mid), WATER.mid)))
-    picture.fill(shape & region(noise(picture.size, 1, seed, stretch=7) > 0.93), mix(WATER.mid, WATER.light, 0.6))
+    cover(
+        picture,
+        shape,
+        toned(
+            banded(2.4 - blurred(mask, 6) * 2), (WATER.dark, mix(WATER.dark, WATER.mid), WATER.mid)
+        ),
+    )
+    picture.fill(
+        shape & region(noise(picture.size, 1, seed, stretch=7) > 0.93),
+        mix(WATER.mid, WATER.light, 0.6),
+    )
     picture.fill(shape - shape.moved(0, 5), WATER.light)
     return picture.fill(shape - shape.moved(0, 4), bank.dark)
 
@@ -196,7 +229,9 @@ def raised(picture, shape, top, face, height):
 
 def bush(radius, seed, colours=HEDGE):
     side = 2 * radius + 4
-    picture, rng = foliage(Picture(side, side), side / 2, side / 2, radius, seed, colours), random.Random(seed)
+    picture, rng = foliage(
+        Picture(side, side), side / 2, side / 2, radius, seed, colours
+    ), random.Random(seed)
     tones = [THICKET.dark, *colours]
     before = picture.pixels.copy()
     for _ in range(radius * radius // 3):  # Single leaves catch the light, or lose it.
@@ -217,11 +252,17 @@ def thicket(picture, shape, seed, colours=HEDGE, berries=None):
             x, y = left + rng.randint(-2, 2), top + rng.randint(-2, 2)
             at = min(max(y, 0), picture.height - 1), min(max(x, 0), picture.width - 1)
             if core[at] > 0.72:
-                gloom = round(np.clip((depth[at] - 0.6) * 1.5 + rng.uniform(0, 0.15), 0, 0.7) * 6) / 6
-                clump = bush(rng.randint(9, 12), rng.randrange(9999), mix(colours, THICKET.dark, gloom))
+                gloom = (
+                    round(np.clip((depth[at] - 0.6) * 1.5 + rng.uniform(0, 0.15), 0, 0.7) * 6) / 6
+                )
+                clump = bush(
+                    rng.randint(9, 12), rng.randrange(9999), mix(colours, THICKET.dark, gloom)
+                )
                 if berries and gloom < 0.3 and rng.random() < 0.4:
                     for _ in range(3):
-                        clump.paste(grid(["lm", "md"], dml=berries), rng.randint(5, 15), rng.randint(5, 14))
+                        clump.paste(
+                            grid(["lm", "md"], dml=berries), rng.randint(5, 15), rng.randint(5, 14)
+                        )
                 leaves.centre(clump, x, y)
     return cast_shadow(picture, leaves.shape(), 2, 4).paste(leaves)
 
@@ -230,7 +271,11 @@ def stand(picture, prop, x, y, shadow=True):
     """Stands a prop with the middle of its foot at (x, y)."""
     if shadow:
         width = prop.width + 4
-        picture.centre(drop_shadow(Picture(width, 8), width / 2, 4, width / 2 - 1, min(4, width / 5), 0.35), x + 1, y - 1)
+        picture.centre(
+            drop_shadow(Picture(width, 8), width / 2, 4, width / 2 - 1, min(4, width / 5), 0.35),
+            x + 1,
+            y - 1,
+        )
     return picture.paste(prop, x - prop.width // 2, y - prop.height)
 
 
@@ -244,14 +289,21 @@ def strew(picture, shape, props, count, seed):
 
 
 def lit(picture, lamps=(), gloom=0.3):
-    """Dusk gathers toward the edges, and each lamp (x, y, radius[, colour]) makes a pool of light."""
+    """Darkens the edges; each lamp (x, y, radius[, colour]) makes a pool of light."""
     y, x = np.indices(picture.size[::-1])
-    inward = np.minimum(np.minimum(x, picture.width - x) / 70, 1) * np.minimum(np.minimum(y, picture.height - y) / 50 + 0.4, 1)
+    inward = np.minimum(np.minimum(x, picture.width - x) / 70, 1) * np.minimum(
+        np.minimum(y, picture.height - y) / 50 + 0.4, 1
+    )
     dark, warmth = 1 - inward, np.zeros((*x.shape, 3))
     for cx, cy, radius, *colour in lamps:
         nearness = (1 - np.hypot(x - cx, (y - cy) * 1.2) / radius).clip(0, 1)
         dark = dark - nearness * 1.5
-        warmth += banded(nearness * 3.2)[..., None] / 3 * np.array((colour or [ORANGE.light])[0][:3]) / 255
+        warmth += (
+            banded(nearness * 3.2)[..., None]
+            / 3
+            * np.array((colour or [ORANGE.light])[0][:3])
+            / 255
+        )
     colours = picture.pixels[..., :3].astype(float)
     colours += (NIGHT.dark[:3] - colours) * (banded(dark.clip(0, 1) * 3) / 3 * gloom)[..., None]
     colours += warmth.clip(0, 1.2) * (colours * 0.38 + 20)
