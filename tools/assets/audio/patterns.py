@@ -5,7 +5,7 @@ from dataclasses import dataclass
 
 from .midi import Note
 
-STEP = re.compile(r"([1357-8a-hXP<]|\+\d+)([',]*)")
+STEP = re.compile(r"([13578a-hXP<]|\+\d+)([',]*)")
 DRUMS = {
     "kick": 36, "rim": 37, "snare": 38, "clap": 39, "swirl": 40, "floor": 41, "hat": 42,
     "pedal": 44, "low": 45, "open": 46, "mid": 47, "crash": 49, "high": 50, "ride": 51,

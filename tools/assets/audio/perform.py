@@ -19,7 +19,7 @@ from jobs import AssetError
 from . import midi, samples
 
 SOUNDFONT = Path("/usr/share/sounds/sf2/FluidR3_GM.sf2")
-MUSIC_LEVEL = -22  # Effects peak between -24 and -13 on the same scale.
+MUSIC_LEVEL = -22  # Effects peak between -27 and -13 on the same scale.
 CEILING = samples.amplitude(-6)
 RING_SECONDS = 2.5  # how long a section rings on under the next
 TRIAL_SECONDS, TRIAL_RATE = 6, 22050
@@ -80,7 +80,7 @@ def part_events(part, notes, channel, start, volume):
         control(start, channel, PAN, 64 + part.role.pan),
         control(start, channel, REVERB, part.role.reverb),
         control(start, channel, EXPRESSION, 127),
-        bend(start, channel, 0),
+        bend(start, channel, part.instrument.cents),
     ]
     for note in notes:
         events.append((start + note.start, (0x90 | channel, note.pitch, note.velocity)))
@@ -95,13 +95,12 @@ def manner_events(part, channel, start, seconds):
             yield control(start + time, channel, EXPRESSION, 45 + 82 * height)
         if "warp" in part.manners:  # like a record left in the sun
             cents = 24 * math.sin(time * 3.1) + 9 * math.sin(time * 8.3)
-            yield bend(start + time, channel, cents)
+            yield bend(start + time, channel, part.instrument.cents + cents)
 
 
 def solo_levels(sections, swing):
     """How loud each part is at full volume, by the part's id."""
-    trials, events, time = {}, [], 0
-    trial_of = {}
+    trials, trial_of, events, time = {}, {}, [], 0
     for section in sections:
         for part in section.parts:
             notes = timed_notes(part, section, swing)

@@ -1,6 +1,7 @@
 """Sound in memory: float32 arrays with a row for each instant and a column for each channel."""
 
 import subprocess
+import tempfile
 
 import numpy as np
 
@@ -13,7 +14,10 @@ SILENCE = 0.001  # 60 dB under full scale
 def run(command, data=b""):
     """Runs a tool and returns what it wrote to its standard output."""
     try:
-        done = subprocess.run([str(word) for word in command], input=data, capture_output=True)
+        with tempfile.TemporaryFile() as source:  # Much faster than a pipe for a whole track.
+            source.write(data)
+            source.seek(0)
+            done = subprocess.run(list(map(str, command)), stdin=source, capture_output=True)
     except FileNotFoundError:
         raise AssetError(f"{command[0]} is not installed") from None
     if done.returncode:
@@ -47,7 +51,7 @@ def processed(sound, chain):
     channels, before = sound.shape[1], peak(sound)
     quiet = sound * np.float32(0.4 / before)  # sox clips at full scale.
     layout = raw_format(channels)
-    result = from_bytes(sox(*layout, "-", *layout, "-", *chain, data=quiet.tobytes()), channels)
+    result = from_bytes(sox(*layout, "-", *layout, "-", *chain, data=quiet.data), channels)
     return result * np.float32(before / peak(result))
 
 
@@ -107,5 +111,5 @@ def trimmed(sound):
 def write_ogg(sound, path, quality):
     path.parent.mkdir(exist_ok=True)
     layout = raw_format(sound.shape[1])
-    sox(*layout, "-", "-C", quality, "--comment", "", path, data=sound.tobytes())
+    sox(*layout, "-", "-C", quality, "--comment", "", path, data=sound.data)
     return len(sound) / RATE

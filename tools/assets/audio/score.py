@@ -29,7 +29,7 @@ ROLES = {
     "arp": Role(-8, 57, 32, 85),
     "bell": Role(-10, 72, -36, 120),
     "boom": Role(-6, 38, -10, 80),
-    "drums": Role(-3.5, 0, 0, 35),
+    "drums": Role(-2.5, 0, 0, 35),
 }
 MANNERS = {"thirds", "short", "echo", "swell", "ebb", "warp", "crash"}
 SETTINGS = {"use", "tempo", "swing", "room", "length", "level", "cue", "form"}
@@ -39,6 +39,7 @@ class Instrument(NamedTuple):
     bank: int
     program: int
     centre: int | None  # Melodies move by octaves to lie around this pitch. None for a drum kit.
+    cents: int = 0
 
 
 @dataclass
@@ -133,10 +134,10 @@ class Score:
         return self.tunes[name]
 
     def instrument(self, name, user):
-        _, number, centre = self.find("instrument", name, user).words
+        _, number, centre, *cents = self.find("instrument", name, user).words
         bank, _, program = number.rpartition(":")
-        pitch = None if centre == "kit" else tunes.pitch_class(centre[:-1]) + 12 * int(centre[-1])
-        return Instrument(int(bank or 0), int(program), pitch and pitch + 12)
+        pitch = None if centre == "kit" else tunes.midi_pitch(centre)
+        return Instrument(int(bank or 0), int(program), pitch, *map(int, cents))
 
     def form(self):
         """The sections in playing order, as (start in seconds, section)."""

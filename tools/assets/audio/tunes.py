@@ -60,6 +60,10 @@ def pitch_class(name):
     return ("C.D.EF.G.A.B".index(name[0]) + name.count("#") - name.count("b")) % 12
 
 
+def midi_pitch(name):
+    return pitch_class(name[:-1]) + 12 * (int(name[-1]) + 1)
+
+
 def parse_chord(name, block):
     match = CHORD.fullmatch(name)
     if not match or match[2] not in QUALITIES:
@@ -82,6 +86,7 @@ def changes_of(names_by_bar, bar_length, block):
 def notes_of(bars, key, meter, unit, block):
     header = f"X:1\nM:{meter}\nL:{unit}\nK:{key}\n"
     header += "%%MIDI ratio 3 1\n%%MIDI chordattack 0\n%%propagate-accidentals octave\n"
+    header += "%%MIDI beat 104 99 92 4\n"  # The usual accents would swallow every syncopation.
     # abc2midi excuses a short first or last bar, so the tune goes between two bars of rest.
     with tempfile.TemporaryDirectory() as folder:
         source, result = Path(folder) / "tune.abc", Path(folder) / "tune.mid"
