@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "runtime/draw.h"
+#include "runtime/platform.h"
+#include "runtime/room.h"
+
+/// A picture on the graphics card, or waiting to be put there when it is first needed.
+struct Sheet {
+  Sheet(int width, int height) : width(width), height(height) {}
+  explicit Sheet(Image image) : width(image.width), height(image.height), image(std::move(image)) {}
+
+  int width, height;
+  Image image;  // until it is uploaded
+  std::shared_ptr<Texture> texture;
+};
+
+/// Where and how a rectangle's own coordinates lie on the target: scaled, turned, then moved.
+class Placement {
+ public:
+  Placement() = default;
+  Placement(Point place, double scale_x, double scale_y, double angle);
+
+  Point operator()(Point p) const { return place_ + across_ * p.x + down_ * p.y; }
+
+ private:
+  Point place_;
+  Point across_{1, 0};
+  Point down_{0, 1};
+};
+
+/// Turns drawing into quads and hands them to the renderer, one batch for each run of the same
+/// texture and blend.
+class Canvas {
+ public:
+  explicit Canvas(std::function<Renderer&()> renderer) : renderer_(std::move(renderer)) {}
+
+  /// While it is not live, no picture is made and the renderer is left alone.
+  void set_live(bool live) { live_ = live; }
+  bool live() const { return live_; }
+  /// Whether what is drawn now lands anywhere.
+  bool open() const { return live_ && target_; }
+
+  Sheet& screen() { return screen_; }
+  Image read(Sheet& target, int width, int height);
+  void update(Sheet& sheet, int x, int y, const Image& image);
+
+  /// Gives the blend that was in use.
+  Blend set_blend(Blend blend);
+  void clear(Pixel color);
+  void fill(const Point (&corners)[4], const Fill& fill, double alpha);
+  /// Draws the pixels `source` of a sheet over `shape`.
+  void blit(Sheet& sheet, Rect source, Rect shape, const Placement& placement, const Fill& fill,
+            double alpha);
+
+  /// Sends drawing to a sheet, in the sheet's own coordinates, for as long as it lives.
+  class Targeting {
+   public:
+    Targeting(Canvas& canvas, Sheet& target);
+    ~Targeting();
+
+   private:
+    Canvas& canvas_;
+    Sheet* outer_target_;
+    const View* outer_view_;
+  };
+
+  /// Takes coordinates as the room's, seen through a view, for as long as it lives. The view is
+  /// copied, so a draw handler that moves it does not tear the picture.
+  class Viewing {
+   public:
+    Viewing(Canvas& canvas, const View& view);
+    ~Viewing();
+
+   private:
+    Canvas& canvas_;
+    View view_;
+    const View* outer_view_;
+  };
+
+ private:
+  Texture& upload(Sheet& sheet);
+  void look_through(const View* view);
+  void add_corner(Point place, Color color, double alpha, Point texel);
+  void use_texture(const std::shared_ptr<Texture>& texture);
+  void flush();
+
+  std::function<Renderer&()> renderer_;
+  bool live_ = false;
+  Sheet screen_{screen_width, screen_height};
+  Sheet* target_ = nullptr;
+  const View* view_ = nullptr;
+  Point view_center_;
+  Placement to_target_;
+  Blend blend_ = Blend::normal;
+  std::shared_ptr<Texture> texture_;  // shared, since a surface may go before its batch is drawn
+  std::vector<Vertex> batch_;
+};

@@ -1,0 +1,105 @@
+// What the runtime needs of the machine. src/platform provides it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/color.h"
+#include "runtime/draw.h"
+
+struct Pixel {
+  Color color;
+  std::uint8_t alpha = 0;
+
+  friend bool operator==(Pixel, Pixel) = default;
+};
+
+struct Image {
+  Image() = default;
+  Image(int width, int height) : width(width), height(height), pixels(width * height) {}
+
+  Pixel& at(int x, int y) { return pixels[y * width + x]; }
+  const Pixel& at(int x, int y) const { return pixels[y * width + x]; }
+
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+};
+
+/// Nothing when the file is missing or damaged.
+std::optional<Image> read_png(const std::string& file);
+std::string encode_png(const Image& image);
+std::optional<double> ogg_seconds(const std::string& file);
+
+struct Glyph {
+  Image image;  // white; as wide as it is drawn, and may be empty
+  int advance = 0;
+  int ascent = 0;  // from the image's top to the baseline
+};
+
+class Typeface {
+ public:
+  virtual ~Typeface() = default;
+  virtual std::optional<Glyph> render(char32_t character) = 0;
+};
+/// Null when the file is missing or damaged.
+std::unique_ptr<Typeface> open_typeface(const std::string& file, int face, int size);
+
+class Texture {
+ public:
+  virtual ~Texture() = default;
+};
+
+struct Vertex {
+  float x, y;
+  Pixel color;
+  float u, v;  // 0 to 1 across the texture
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  virtual std::unique_ptr<Texture> make_texture(const Image& image) = 0;
+  virtual void update_texture(Texture& texture, int x, int y, const Image& image) = 0;
+  /// A texture that can be drawn into.
+  virtual std::unique_ptr<Texture> make_target(int width, int height) = 0;
+
+  virtual void clear(Texture& target, Pixel color) = 0;
+  /// Draws quads, four corners each in order around; plain ones when `texture` is null.
+  virtual void draw(Texture& target, Texture* texture, Blend blend,
+                    std::span<const Vertex> quads) = 0;
+  virtual Image read(Texture& target, int width, int height) = 0;
+};
+
+/// One copy of a sound on the sound card. It stops when this goes.
+class Playback {
+ public:
+  virtual ~Playback() = default;
+
+  virtual void set_gain(double gain) = 0;
+  virtual void set_pitch(double pitch) = 0;
+  virtual void set_paused(bool paused) = 0;
+  virtual void seek(double seconds) = 0;
+  /// Keeps it fed. Gives its position in seconds, or nothing once it has played to its end.
+  virtual std::optional<double> update() = 0;
+};
+
+class SoundCard {
+ public:
+  virtual ~SoundCard() = default;
+
+  struct Request {
+    std::string file;
+    bool streamed;
+    bool looped;
+    double gain, pitch, position;
+  };
+  /// Null when every voice is taken. A damaged file is a fatal error.
+  virtual std::unique_ptr<Playback> play(const Request& request) = 0;
+};
