@@ -1,5 +1,6 @@
 #include "runtime/files.h"
 
+#define SI_NO_CONVERSION
 #include <SimpleIni.h>
 #include <fcntl.h>
 #include <unistd.h>

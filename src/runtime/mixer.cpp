@@ -59,6 +59,7 @@ void Mixer::make_audible(const Voice& voice) {
 }
 
 void Mixer::begin_frame() {
+  if (card_ && !card_->connected()) attach(nullptr);
   std::vector<Voice> going_on;
   for (Voice& voice : now_.voices) {
     if (advance(voice)) going_on.push_back(voice);

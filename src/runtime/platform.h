@@ -102,4 +102,6 @@ class SoundCard {
   };
   /// Null when every voice is taken. A damaged file is a fatal error.
   virtual std::unique_ptr<Playback> play(const Request& request) = 0;
+  /// False once it has been unplugged.
+  virtual bool connected() const = 0;
 };

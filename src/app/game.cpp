@@ -1,0 +1,10 @@
+#include "app/game.h"
+
+#include "app/room_order.h"
+#include "art/catalog.h"
+#include "audio/sounds.h"
+#include "core/game_state.h"
+
+GameDefinition tuskmere() {
+  return {"TUSKMERE", room_order(), sprite_catalog(), sound_catalog(), game_state()};
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/sdl.h"
+
+/// The drawing half of a Display.
+class SdlRenderer : public Display {
+ public:
+  std::unique_ptr<Texture> make_texture(const Image& image) override;
+  void update_texture(Texture& texture, int x, int y, const Image& image) override;
+  std::unique_ptr<Texture> make_target(int width, int height) override;
+  void clear(Texture& target, Pixel color) override;
+  void draw(Texture& target, Texture* texture, Blend blend, std::span<const Vertex> quads) override;
+  Image read(Texture& target, int width, int height) override;
+  void present(Texture& screen) override;
+
+ protected:
+  SdlRenderer(const std::string& caption, Uint32 window_flags);
+
+  SDL_Window* sdl_window() const { return window_.get(); }
+  /// Where the game's screen lies in a window of this size.
+  static Rect picture_area(int width, int height);
+
+ private:
+  struct VideoSystem {
+    VideoSystem();
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  };
+
+  std::unique_ptr<Texture> make(int access, int width, int height);
+  void aim_at(SDL_Texture* target);
+
+  VideoSystem video_;
+  Owned<SDL_Window, SDL_DestroyWindow> window_;
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  std::vector<int> indices_;
+};
