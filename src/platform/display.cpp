@@ -9,16 +9,16 @@
 namespace {
 
 const std::map<SDL_Keycode, Key> key_map{
-    {SDLK_z, Key::z},           {SDLK_x, Key::x},           {SDLK_c, Key::c},
-    {SDLK_m, Key::m},           {SDLK_RETURN, Key::enter},  {SDLK_KP_ENTER, Key::enter},
-    {SDLK_LSHIFT, Key::shift},  {SDLK_RSHIFT, Key::shift},  {SDLK_LCTRL, Key::ctrl},
-    {SDLK_RCTRL, Key::ctrl},    {SDLK_ESCAPE, Key::esc},    {SDLK_UP, Key::up},
-    {SDLK_DOWN, Key::down},     {SDLK_LEFT, Key::left},     {SDLK_RIGHT, Key::right},
-    {SDLK_F4, Key::f4},         {SDLK_F8, Key::f8},         {SDLK_w, Key::w},
-    {SDLK_f, Key::f},           {SDLK_v, Key::v},           {SDLK_r, Key::r},
-    {SDLK_k, Key::k},           {SDLK_e, Key::e},           {SDLK_d, Key::d},
-    {SDLK_y, Key::y},           {SDLK_t, Key::t},           {SDLK_u, Key::u},
-    {SDLK_g, Key::g},           {SDLK_b, Key::b},
+    {SDLK_z, Key::z},          {SDLK_x, Key::x},          {SDLK_c, Key::c},
+    {SDLK_m, Key::m},          {SDLK_RETURN, Key::enter}, {SDLK_KP_ENTER, Key::enter},
+    {SDLK_LSHIFT, Key::shift}, {SDLK_RSHIFT, Key::shift}, {SDLK_LCTRL, Key::ctrl},
+    {SDLK_RCTRL, Key::ctrl},   {SDLK_ESCAPE, Key::esc},   {SDLK_UP, Key::up},
+    {SDLK_DOWN, Key::down},    {SDLK_LEFT, Key::left},    {SDLK_RIGHT, Key::right},
+    {SDLK_F4, Key::f4},        {SDLK_F8, Key::f8},        {SDLK_w, Key::w},
+    {SDLK_f, Key::f},          {SDLK_v, Key::v},          {SDLK_r, Key::r},
+    {SDLK_k, Key::k},          {SDLK_e, Key::e},          {SDLK_d, Key::d},
+    {SDLK_y, Key::y},          {SDLK_t, Key::t},          {SDLK_u, Key::u},
+    {SDLK_g, Key::g},          {SDLK_b, Key::b},
 };
 
 /// On a layout without Latin letters, a letter key counts by its place on the keyboard.
@@ -86,7 +86,8 @@ class SdlDisplay : public SdlRenderer {
     SDL_GetWindowSize(sdl_window(), &width, &height);
     const auto press = [&](SDL_FingerID pointer, double x, double y) {
       auto slot = std::ranges::find(pointers_, pointer);
-      if (slot == pointers_.end()) slot = std::ranges::find(pointers_, std::optional<SDL_FingerID>());
+      if (slot == pointers_.end())
+        slot = std::ranges::find(pointers_, std::optional<SDL_FingerID>());
       if (slot == pointers_.end()) return;
       *slot = pointer;
       const Rect area = picture_area(width, height);

@@ -118,7 +118,8 @@ Image SdlRenderer::read(Texture& target, int width, int height) {
 Rect SdlRenderer::picture_area(int width, int height) {
   const double scale = std::min(1.0 * width / screen_width, 1.0 * height / screen_height);
   const Point size{std::round(screen_width * scale), std::round(screen_height * scale)};
-  return rect_at(std::floor((width - size.x) / 2), std::floor((height - size.y) / 2), size.x, size.y);
+  return rect_at(std::floor((width - size.x) / 2), std::floor((height - size.y) / 2), size.x,
+                 size.y);
 }
 
 void SdlRenderer::present(Texture& screen) {

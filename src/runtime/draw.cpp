@@ -9,11 +9,12 @@ namespace {
 /// Draws `part` of a frame so that the frame's point `anchor` lands on `place`.
 void draw_frame(Sprite sprite, Rect part, Point anchor, Point place, const Look& look) {
   const SpriteInfo& info = sprite.info();
-  part = {std::max(part.left, 0.0), std::max(part.top, 0.0), std::min<double>(part.right, info.width),
-          std::min<double>(part.bottom, info.height)};
+  part = {std::max(part.left, 0.0), std::max(part.top, 0.0),
+          std::min<double>(part.right, info.width), std::min<double>(part.bottom, info.height)};
   if (part.width() <= 0 || part.height() <= 0) return;
 
-  const Point source = (frame_corner(info, look.frame) + Point{part.left, part.top}) * (1. / info.pixel);
+  const Point source =
+      (frame_corner(info, look.frame) + Point{part.left, part.top}) * (1. / info.pixel);
   const Point whole_pixel{std::floor(place.x + 0.5), std::floor(place.y + 0.5)};
   engine().canvas.blit(
       engine().sprites.sheet(sprite),
@@ -31,7 +32,8 @@ void fill_convex(const std::vector<Point>& outline, Color color, double alpha) {
 
 void add_quarter_circle(std::vector<Point>& outline, Point center, double radius, double from) {
   constexpr int segments = 8;
-  for (int i = 0; i <= segments; ++i) outline.push_back(center + polar(radius, from + 90. * i / segments));
+  for (int i = 0; i <= segments; ++i)
+    outline.push_back(center + polar(radius, from + 90. * i / segments));
 }
 
 }  // namespace

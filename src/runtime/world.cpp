@@ -93,8 +93,9 @@ void World::enlist(Instance& instance) {
   for (const KindInfo* kind = &instance.kind(); kind; kind = kind->parent) {
     std::vector<Instance*>& list = members_[kind->index];
     const bool newest = list.empty() || list.back()->id_ < instance.id_;
-    list.insert(newest ? list.end() : std::ranges::lower_bound(list, instance.id_, {}, &Instance::id),
-                &instance);
+    list.insert(
+        newest ? list.end() : std::ranges::lower_bound(list, instance.id_, {}, &Instance::id),
+        &instance);
   }
 }
 

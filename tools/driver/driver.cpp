@@ -15,8 +15,8 @@ namespace {
 Key key_named(const std::string& name) {
   // In the order of Key.
   static const std::array<std::string_view, key_count> names{
-      "z",  "x",  "c", "m", "enter", "shift", "ctrl", "esc", "up", "down", "left", "right", "f4",
-      "f8", "w",  "f", "v", "r",     "k",     "e",    "d",   "y",  "t",    "u",    "g",     "b"};
+      "z",  "x", "c", "m", "enter", "shift", "ctrl", "esc", "up", "down", "left", "right", "f4",
+      "f8", "w", "f", "v", "r",     "k",     "e",    "d",   "y",  "t",    "u",    "g",     "b"};
   const auto found = std::ranges::find(names, name);
   if (found == names.end()) throw std::runtime_error("unknown key " + name);
   return static_cast<Key>(found - names.begin());
@@ -178,8 +178,8 @@ void Driver::until(const Words& words) {
   const int limit = count_in(words[3]);
   for (int frame = 0; !matches(value(), words[2]); ++frame) {
     if (frame == limit) {
-      throw std::runtime_error(fmt::format("{} is {}, not {}, after {} frames", words[1], value(),
-                                           words[2], limit));
+      throw std::runtime_error(
+          fmt::format("{} is {}, not {}, after {} frames", words[1], value(), words[2], limit));
     }
     set_key(frame % 2 == 0);
     wait(1);

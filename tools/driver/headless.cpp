@@ -24,7 +24,8 @@ double HeadlessGame::timed_frame() {
   const auto start = std::chrono::steady_clock::now();
   engine.run_frame(Engine::Picture::made);
   finish();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 Spread spread_of(std::vector<double> times) {

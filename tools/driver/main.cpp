@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     std::ifstream file;
     if (argc == 2) {
       file.open(argv[1]);
-      if (!file_exists(argv[1]) || !file) throw std::runtime_error(std::string("cannot read ") + argv[1]);
+      if (!file_exists(argv[1]) || !file)
+        throw std::runtime_error(std::string("cannot read ") + argv[1]);
     }
     HeadlessGame game(tuskmere(), std::filesystem::current_path());
     Driver(game, std::cout).run(argc == 2 ? file : std::cin);

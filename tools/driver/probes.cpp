@@ -23,7 +23,7 @@ std::optional<Probe> runtime_probe(const std::string& name) {
 
 std::optional<Probe> kind_probe(const KindInfo& kind, const std::string& field) {
   const auto of_first = [&kind](auto member) {
-    return probe_of([&kind, member]() -> auto& {
+    return probe_of([&kind, member ]() -> auto& {
       Instance* instance = first(kind);
       if (!instance) throw NoInstance("there is no " + std::string(kind.name));
       return instance->*member;

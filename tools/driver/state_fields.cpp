@@ -104,13 +104,15 @@ Probes state_fields() {
   FIELD(switches_ur1);
 #undef FIELD
   probes["whoseTurn"] =
-      named(&game_state::whoseTurn,
-            {"none", "dialog", "dialog_nk", "me", "name_fight", "fight", "name_act", "act", "item",
-             "mercy", "enemy", "omg_call", "won", "walking", "puzzle", "into_battle", "bag",
-             "bag_item", "bag_item_option", "bag_state", "bag_phone"});
-  probes["characteristic"] = named(&game_state::characteristic,
-                                   {"red", "blue_down", "blue_up", "blue_left", "blue_right",
-                                    "orange", "green", "yellow_up", "purple", "aqua"});
+      named(&game_state::whoseTurn, {"none",       "dialog",   "dialog_nk",       "me",
+                                     "name_fight", "fight",    "name_act",        "act",
+                                     "item",       "mercy",    "enemy",           "omg_call",
+                                     "won",        "walking",  "puzzle",          "into_battle",
+                                     "bag",        "bag_item", "bag_item_option", "bag_state",
+                                     "bag_phone"});
+  probes["characteristic"] =
+      named(&game_state::characteristic, {"red", "blue_down", "blue_up", "blue_left", "blue_right",
+                                          "orange", "green", "yellow_up", "purple", "aqua"});
   return probes;
 }
 
