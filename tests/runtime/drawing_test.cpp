@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "core/fonts.h"
+#include "runtime/particles.h"
+#include "runtime/surface.h"
+#include "support/bare_game.h"
+
+namespace {
+
+class painter : public Kind<painter> {
+ public:
+  std::function<void()> drawing = [] {};
+
+ private:
+  void on_draw() override { drawing(); }
+};
+
+class DrawingTest : public testing::Test {
+ protected:
+  Image picture_of(std::function<void()> drawing) {
+    artist.drawing = std::move(drawing);
+    return game.picture();
+  }
+
+  TestGame game{bare_game()};
+  painter& artist = create<painter>();
+};
+
+void expect_color(const Image& image, int x, int y, Color wanted) {
+  const Color found = image.at(x, y).color;
+  SCOPED_TRACE(testing::Message() << "at " << x << ", " << y);
+  EXPECT_NEAR(found.red, wanted.red, 2);
+  EXPECT_NEAR(found.green, wanted.green, 2);
+  EXPECT_NEAR(found.blue, wanted.blue, 2);
+}
+
+TEST_F(DrawingTest, EachBlendGivesItsPixels) {
+  const struct {
+    Blend blend;
+    Color color;
+    double alpha;
+    Color result;
+  } cases[] = {
+      {Blend::normal, {0, 200, 0}, 0.5, {100, 150, 25}},
+      {Blend::additive, {100, 100, 100}, 1, {255, 200, 150}},
+      {Blend::invert, colors::white, 1, {55, 155, 205}},
+  };
+  for (const auto& c : cases) {
+    const Image image = picture_of([&] {
+      fill_rect(whole_screen, Color{200, 100, 50});
+      const Blending blending(c.blend);
+      fill_rect({0, 0, 10, 10}, c.color, c.alpha);
+    });
+    expect_color(image, 9, 9, c.result);
+    expect_color(image, 10, 10, {200, 100, 50});
+  }
+}
+
+TEST_F(DrawingTest, TheDestinationAlphaBlendMakesASilhouette) {
+  const Image image = picture_of([] {
+    Surface surface(20, 20);
+    surface.paint([] {
+      fill_rect({0, 0, 10, 20}, Color{0, 90, 0});
+      const Blending blending(Blend::dest_alpha);
+      fill_rect({0, 0, 20, 20}, colors::red);
+    });
+    fill_rect(whole_screen, Color{0, 0, 200});
+    surface.draw(100, 100);
+  });
+  expect_color(image, 105, 105, colors::red);
+  expect_color(image, 115, 105, {0, 0, 200});
+}
+
+TEST_F(DrawingTest, TheViewMovesAndTurnsThePictureCounterclockwise) {
+  view().x = 100;
+  view().angle = 90;
+  const Image image = picture_of([] {
+    fill_circle(view().center() + Point{50, 0}, 5, colors::red);
+  });
+  expect_color(image, 320, 190, colors::red);
+}
+
+TEST_F(DrawingTest, DrawHandlersRunWithoutAPictureAndAgainInACaptureWhichNeverNests) {
+  int draws = 0;
+  Surface capture;
+  artist.drawing = [&] {
+    ++draws;
+    redraw_screen();
+    fill_rect({0, 0, 10, 10}, colors::yellow);
+  };
+  game.wait(1);
+  capture.capture_screen();
+  EXPECT_EQ(draws, 2);
+
+  const std::string file = working_file("picture.png");
+  save_picture(file, redraw_screen);
+  const std::optional<Surface> loaded = Surface::load(file);
+  ASSERT_TRUE(loaded);
+  expect_color(picture_of([&] { loaded->draw(30, 0, {.scale_x = 2}); }), 48, 5, colors::yellow);
+
+  write_file(file, read_file(file)->substr(0, 100));
+  EXPECT_FALSE(Surface::load(file));
+}
+
+TEST_F(DrawingTest, TextIsMeasuredInCharactersAndWrapsInBothLanguages) {
+  EXPECT_EQ(measure_text(en_font, "Imp\r\n小鬼!"), (Rect{0, 0, 2 * 26 + 14, 60}));
+  EXPECT_EQ(measure_text(en_font_say, "one two three", {.wrap = 60}), (Rect{0, 0, 56, 30}));
+  // A closing mark takes the character before it along to the next line.
+  EXPECT_EQ(measure_text(say_font, "花园很静。", {.wrap = 64}), (Rect{0, 0, 48, 32}));
+  EXPECT_TRUE(can_draw(en_font, "獠牙泽"));
+  EXPECT_FALSE(can_draw(en_font, "\U0001F331"));
+}
+
+TEST_F(DrawingTest, ParticlesStreamMoveAndDie) {
+  ParticleSystem& system = create<ParticleSystem>();
+  system.stream({.life = {10}, .size = {0.1}, .speed = {10}, .heading = {270}},
+                rect_at(50, 0, 0, 0), 2);
+  game.wait(30);
+  EXPECT_EQ(system.particle_count(), 20);
+  const Image image = picture_of([] {});
+  expect_color(image, 50, 90, colors::white);
+  expect_color(image, 50, 100, colors::black);
+
+  system.stop_streams();
+  game.wait(10);
+  EXPECT_EQ(system.particle_count(), 0);
+}
+
+}  // namespace
