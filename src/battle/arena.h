@@ -1,0 +1,22 @@
+// Where things stand in every battle, on the screen and in depth.
+#pragma once
+
+#include "core/box.h"
+
+inline constexpr BoxEdges wide_box{190, 450, 255, 390};
+
+/// The middle of the square box and of the wide one.
+inline constexpr Point arena_center{320, 322.5};
+
+/// From the back to the front. The box's fill is at 2 and its frame at 0.
+namespace depths {
+inline constexpr double inside_box = 1;  // cut off at the box's edges by the mask
+inline constexpr double mask = 0.75;
+inline constexpr double backdrop = 0.5;
+inline constexpr double cast = 0.25;
+inline constexpr double over_box = 0;
+inline constexpr double buttons = -100;
+inline constexpr double hud = -1000;
+inline constexpr double soul = -10000;
+inline constexpr double blackout = -100000;
+}  // namespace depths

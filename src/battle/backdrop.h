@@ -1,0 +1,16 @@
+#pragma once
+
+#include "runtime/kind.h"
+
+enum class Backdrop { potting_yard, training_ground, front_lawn, fog_bridge, rooftop };
+
+/// The scene behind the enemy. It leaves a hole for the box, which closes as the box fades.
+class obj_battle_bg : public Kind<obj_battle_bg> {
+ public:
+  explicit obj_battle_bg(Backdrop scene = {}) { frame = static_cast<int>(scene); }
+
+ private:
+  void on_create() override;
+  void on_draw() override;
+  void draw_area(Rect area) const;
+};

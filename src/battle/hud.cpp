@@ -1,0 +1,82 @@
+#include "battle/hud.h"
+
+#include "art/battle.h"
+#include "battle/arena.h"
+#include "core/core.h"
+
+namespace {
+
+/// The top of the line, which a low box pushes down.
+double line_top() { return std::max(gs().bottom, 390.0) + 10; }
+
+double shown_hp() { return std::max(gs().hp, 0.0); }
+
+void draw_hp_bar(Point left_end, Sprite background, Sprite fill, double scale) {
+  const double status = gs().hot ? 1 : gs().cold ? 2 : 0;
+  draw_sprite(background, left_end.x, left_end.y, {.scale_x = scale});
+  draw_sprite(fill, left_end.x, left_end.y,
+              {.frame = status, .scale_x = scale * shown_hp() / gs().hp_max});
+}
+
+}  // namespace
+
+void data::on_create() { depth = depths::hud; }
+
+void data::on_step() {
+  y = line_top();
+  if (key_pressed(Key::c)) debug = !debug;
+}
+
+// After the collisions, so that not even a deadly hit is left standing.
+void data::on_end_step() {
+  if (debug) gs().hp = gs().hp_max;
+}
+
+void data::on_draw() {
+  draw_text(data_font, gs().name + "  lv " + std::to_string(gs().lv), x, y,
+            {.fill = colors::interface_green});
+  if (!debug) return;
+  const TextStyle rainbow{.fill = {colors::red, {255, 160, 64}, colors::yellow, {0, 255, 0}},
+                          .scale = 2};
+  draw_text(data_font, "DEBUG", 50, 50, rainbow);
+  draw_text(data_font, "turn:" + number_text(gs().turn), 50, 80, rainbow);
+}
+
+void hp_text::on_create() {
+  sprite = spr_hp_text;
+  depth = depths::hud;
+}
+
+void hp_text::on_step() { y = line_top() + 10; }
+
+void hp_data::on_create() { depth = depths::hud; }
+
+void hp_data::on_draw() {
+  std::string text = number_text(shown_hp()) + "/" + number_text(gs().hp_max);
+  Color color = colors::interface_green;
+  if (gs().cold) {
+    text += tr(" cold", " 寒冷");
+    color = colors::cold;
+  } else if (gs().hot) {
+    text += tr(" hot", " 灼热");
+    color = colors::heat;
+  }
+  draw_text(data_font, text, x, y, {.fill = color});
+}
+
+void hp_image_objects::on_create() { depth = depths::blackout; }
+
+void hp_image_objects::on_draw() {
+  draw_hp_bar(position(), spr_hp_max_image, spr_hp_image, gs().hp_max / 20.0);
+}
+
+void hp_image2_objects::on_create() { depth = depths::blackout; }
+
+void hp_image2_objects::on_draw() { draw_hp_bar(position(), spr_hp_max_image2, spr_hp_image2, 1); }
+
+void place_hud() {
+  create<data>(30, 400);
+  create<hp_text>(255, 410);
+  create<hp_image_objects>(275, 410);
+  create<hp_data>(380, 400);
+}

@@ -1,0 +1,50 @@
+#include "battle/soul_gear.h"
+
+#include "art/battle.h"
+#include "art/core.h"
+#include "battle/soul.h"
+#include "core/core.h"
+
+void obj_bullet::on_create() {
+  sprite = spr_bullet;
+  depth = depths::soul + 1;
+  set_motion(90, 20);
+}
+
+void obj_bullet::on_step() {
+  set_heading(angle + 90);
+  if (x < 0 || x > screen_width || y < 0 || y > screen_height) destroy();
+}
+
+void obj_purple_line::on_create() { depth = depths::inside_box; }
+
+void obj_purple_line::on_draw() {
+  for (double rail : gs().purple_lines) {
+    draw_line({gs().left + 10, rail}, {gs().right - 10, rail}, 1, colors::soul_purple);
+  }
+}
+
+void soul_change_effect::on_create() {
+  sprite = spr_soul;
+  frame = soul().frame;
+  depth = depths::soul + 1;
+}
+
+void soul_change_effect::on_step() {
+  frame = soul().frame;
+  angle = soul().angle;
+  set_scale(scale_x + 0.75);
+  alpha -= 0.1;
+  if (at_most(alpha, 0)) destroy();
+}
+
+void soul_orange_effect::on_create() {
+  sprite = spr_soul;
+  frame = obj_soul::orange;
+  depth = depths::inside_box;
+}
+
+void soul_orange_effect::on_step() {
+  alpha -= 0.1;
+  if (at_most(alpha, 0)) destroy();
+}

@@ -1,0 +1,3 @@
+#pragma once
+
+void build_sunflower_ne_battle();
