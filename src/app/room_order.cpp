@@ -1,5 +1,8 @@
 #include "app/room_order.h"
 
+#include "encounters/sunflower/sunflower_battle.h"
+#include "encounters/test_battle/test_battle.h"
+
 std::vector<RoomPlan> room_order() {
   return {
       {"language"},
@@ -16,7 +19,7 @@ std::vector<RoomPlan> room_order() {
       {"roof"},
       {"flower_pot_battle"},
       {"training_jalapeno_battle"},
-      {"sunflower_ne_battle"},
+      {"sunflower_ne_battle", build_sunflower_ne_battle},
       {"fume_ne_battle"},
       {"flower_pot_tale"},
       {"save"},
@@ -35,6 +38,6 @@ std::vector<RoomPlan> room_order() {
       {"black_room"},
       {"room25"},
       {"walking_test"},
-      {"battle_test"},
+      {"battle_test", build_battle_test},
   };
 }

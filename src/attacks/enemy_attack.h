@@ -95,9 +95,9 @@ class enemy_attack : public Kind<enemy_attack, Attacker> {
   /// One run through a sequence's function.
   struct Pass {
     int slot = 0;
-    int due = 0;        // the step to run
-    int cursor = 0;     // the step that the function has got to
-    bool over = true;   // the step has said what comes next
+    int due = 0;         // the step to run
+    int cursor = 0;      // the step that the function has got to
+    bool over = true;    // the step has said what comes next
     bool counts = true;  // toward attack_cnt
   };
 

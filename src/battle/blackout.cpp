@@ -3,6 +3,7 @@
 #include "audio/sounds.h"
 #include "battle/arena.h"
 #include "core/core.h"
+#include "core/effects.h"
 
 void black_objects::on_create() { depth = depths::blackout; }
 
@@ -18,16 +19,10 @@ void black_objects::on_alarm(int which) {
   }
 }
 
-void black_objects::on_draw() {
-  // Twice the screen, so that a turned or shaken view shows no corner.
-  const Point middle = view().center();
-  fill_rect(rect_at(middle.x - screen_width, middle.y - screen_height, 2 * screen_width,
-                    2 * screen_height),
-            colors::black, alpha);
-}
+void black_objects::on_draw() { cover_view(colors::black, alpha); }
 
 void black_time(int frames) {
   gs().invincible = true;
-  create<black_objects>(320, 240).alarm[black_objects::end_flash] = frames;
+  create<black_objects>(320, 240).end_in(frames);
   mm_play(snd_black);
 }

@@ -5,12 +5,13 @@
 /// Black over everything. It needs no battle.
 class black_objects : public Kind<black_objects> {
  public:
-  enum Alarm {
-    end_flash,
-    fade,  // gone in 20 frames
-  };
+  void end_in(int frames) { alarm[end_flash] = frames; }
+  /// Gone in 20 frames.
+  void fade_out() { alarm[fade] = 1; }
 
  private:
+  enum Alarm { end_flash, fade };
+
   void on_create() override;
   void on_alarm(int which) override;
   void on_draw() override;

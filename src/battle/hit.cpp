@@ -17,6 +17,11 @@ void start_blinking() {
 
 }  // namespace
 
+void Heart::on_create() {
+  gs().invincible = gs().hope = false;
+  gs().inv_cnt = 6;
+}
+
 void Heart::on_alarm(int which) {
   if (which != blink) return;
   gs().invincible = gs().inv_cnt > 0;

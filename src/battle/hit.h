@@ -10,6 +10,8 @@ class Heart : public Kind<Heart> {
   static constexpr int blink = 4;  // the alarm
 
  protected:
+  /// A new heart starts unprotected.
+  void on_create() override;
   void on_alarm(int which) override;
 };
 

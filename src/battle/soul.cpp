@@ -56,6 +56,7 @@ double base_step() { return 4 - 2 * gs().cold - 2 * cancel_held(); }
 }  // namespace
 
 void obj_soul::on_create() {
+  Heart::on_create();
   sprite = spr_soul;
   depth = depths::soul;
   visible = false;
@@ -64,8 +65,7 @@ void obj_soul::on_create() {
   state.characteristic = Characteristic::red;
   state.purple_lines.clear();
   state.timer = 0;
-  state.cold = state.hot = state.invincible = state.hope = false;
-  state.inv_cnt = 6;
+  state.cold = state.hot = false;
 }
 
 void obj_soul::on_step() {

@@ -112,8 +112,12 @@ void boxself::on_create() {
 
 void boxself::on_draw() {
   const auto [left, right, top, bottom] = box_edges();
-  fill_rect({-1, 0, left, screen_height}, colors::black);
-  fill_rect({right, 0, screen_width, screen_height}, colors::black);
-  fill_rect({-1, 0, screen_width, top}, colors::black);
-  fill_rect({-1, bottom, screen_width, screen_height}, colors::black);
+  // Wider than the view, so that nothing shows at its rim when it is shaken or turned.
+  const Point middle = view().center();
+  const Rect all = rect_at(middle.x - 450, middle.y - 450, 900, 900);
+  for (Rect side :
+       {Rect{all.left, all.top, left, all.bottom}, Rect{right, all.top, all.right, all.bottom},
+        Rect{all.left, all.top, all.right, top}, Rect{all.left, bottom, all.right, all.bottom}}) {
+    if (side.width() > 0 && side.height() > 0) fill_rect(side, colors::black);
+  }
 }

@@ -192,8 +192,10 @@ void sunflower_attack::high_noon() {
     }
     wait(10);
     if (now()) {
-      for (double y : {480, 506}) create_hot_sun_normal(column_x, y, 90, 10, 10, nearer | with_sound);
-      for (double y : {0, -26}) create_hot_sun_normal(column_x, y, 270, 10, 10, nearer | with_sound);
+      for (double y : {480, 506})
+        create_hot_sun_normal(column_x, y, 90, 10, 10, nearer | with_sound);
+      for (double y : {0, -26})
+        create_hot_sun_normal(column_x, y, 270, 10, 10, nearer | with_sound);
     }
     wait(35);
   }
