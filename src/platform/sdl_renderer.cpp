@@ -1,5 +1,7 @@
 #include "platform/sdl_renderer.h"
 
+#include <malloc.h>
+
 namespace {
 
 struct SdlTexture : Texture {
@@ -29,6 +31,13 @@ SDL_BlendMode blend_mode(Blend blend) {
   return SDL_BLENDMODE_BLEND;
 }
 
+/// OpenGL without a graphics card takes and frees megabytes in every frame. Handing them back to
+/// the system each time would double what a heavy frame costs.
+void keep_freed_memory() {
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+  mallopt(M_MMAP_THRESHOLD, 8 << 20);
+}
+
 }  // namespace
 
 SdlRenderer::VideoSystem::VideoSystem() {
@@ -36,6 +45,7 @@ SdlRenderer::VideoSystem::VideoSystem() {
 }
 
 SdlRenderer::SdlRenderer(const std::string& caption, Uint32 window_flags) {
+  keep_freed_memory();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   window_.reset(SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
