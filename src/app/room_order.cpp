@@ -1,13 +1,16 @@
 #include "app/room_order.h"
 
+#include "core/controllers/controllers.h"
+#include "core/death.h"
+#include "core/front_end/front_end.h"
 #include "encounters/sunflower/sunflower_battle.h"
 #include "encounters/test_battle/test_battle.h"
 
 std::vector<RoomPlan> room_order() {
   return {
-      {"language"},
-      {"tale"},
-      {"menu"},
+      {"language", build_language},
+      {"tale", build_tale},
+      {"menu", build_menu},
       {"gate"},
       {"flower_pot_meeting"},
       {"unsodded_city_gate"},
@@ -22,7 +25,7 @@ std::vector<RoomPlan> room_order() {
       {"sunflower_ne_battle", build_sunflower_ne_battle},
       {"fume_ne_battle"},
       {"flower_pot_tale"},
-      {"save"},
+      {"save", build_save},
       {"flower_pot_room"},
       {"omg_flower_pot_tip"},
       {"omg_flower_pot_battle"},
@@ -32,11 +35,11 @@ std::vector<RoomPlan> room_order() {
       {"cactus_ge_battle"},
       {"peashooter_ge_battle"},
       {"ge_ending"},
-      {"error_room"},
-      {"soul_break_animate"},
-      {"game_over"},
-      {"black_room"},
-      {"room25"},
+      {"error_room", build_error_room},
+      {"soul_break_animate", build_soul_break_animate},
+      {"game_over", build_game_over},
+      {"black_room", build_black_room},
+      {"room25", build_room25},
       {"walking_test"},
       {"battle_test", build_battle_test},
   };

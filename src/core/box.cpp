@@ -85,7 +85,7 @@ void box_background::on_end_step() { depth = in_puzzle() ? -1 : 2; }
 
 void box_background::on_draw() {
   const auto [left, right, top, bottom] = box_edges();
-  if (const box* frame = first<box>()) fill_rect({left, top, right, bottom}, color, frame->alpha);
+  if (const box* owner = first<box>()) fill_rect({left, top, right, bottom}, color, owner->alpha);
 }
 
 void EdgeMask::on_draw() { fill_rect(area(), colors::black); }
@@ -107,7 +107,7 @@ Rect bottom_black_objects::area() const {
 }
 
 void boxself::on_create() {
-  if (const box* frame = first<box>()) depth = frame->depth;
+  if (const box* owner = first<box>()) depth = owner->depth;
 }
 
 void boxself::on_draw() {

@@ -5,9 +5,11 @@
 
 namespace {
 
+int hp_max_at(int lv) { return lv == max_lv ? 99 : 4 * lv + 16; }
+
 void derive_stats(PlayerRecord& player) {
   const bool at_the_top = player.lv == max_lv;
-  player.hp_max = at_the_top ? 99 : 4 * player.lv + 16;
+  player.hp_max = hp_max_at(player.lv);
   player.atk = at_the_top ? 50 : 2 * player.lv + 8;
   player.def = at_the_top ? 15 : (player.lv + 39) / 4;
   player.atk_add = item_effect(player.arm);
@@ -22,6 +24,13 @@ int exp_level(int lv) {
                                                     500,  800,   1200,  1700,  2500,  3500, 5000,
                                                     7000, 10000, 15000, 25000, 50000, 99999};
   return table.at(lv - 1);
+}
+
+void begin_at_level(int lv) {
+  game_state& game = gs();
+  game.lv = lv;
+  game.xp = exp_level(lv);
+  game.hp = game.hp_max = hp_max_at(lv);
 }
 
 PlayerRecord new_game_defaults() {

@@ -8,6 +8,9 @@ inline constexpr int max_lv = 20;
 /// The EXP at which an LV from 1 to 20 begins.
 int exp_level(int lv);
 
+/// Sets LV, the EXP at which it begins, and full HP.
+void begin_at_level(int lv);
+
 PlayerRecord new_game_defaults();
 
 /// Keeps the stats in step with LV and equipment, and starts a death when HP runs out.

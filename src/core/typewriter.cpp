@@ -32,6 +32,7 @@ int count_pauses(std::string_view text) {
 void menu_text::on_create() {
   depth = text_depth;
   snd = snd_text;
+  slow = current_room() == Room::menu;
   alarm[type_next] = 2;
 }
 

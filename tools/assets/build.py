@@ -15,7 +15,7 @@ from pathlib import Path
 
 from jobs import TOOLS, AssetError, with_imports
 
-MODULES = ("sprites", "sounds", "fonts")
+MODULES = ("sprites", "sounds", "fonts", "guide")
 CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "tuskmere"
 PROGRESS_SECONDS = 2
 

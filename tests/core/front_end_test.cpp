@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "core/core.h"
+#include "core/front_end/title_texts.h"
+#include "core/save_file.h"
+#include "core/settings.h"
+#include "core/stats.h"
+#include "core/typewriter.h"
+#include "core/walker.h"
+#include "runtime/files.h"
+#include "runtime/surface.h"
+#include "support/test_game.h"
+
+namespace {
+
+void save_a_game() {
+  gs().player() = new_game_defaults();
+  gs().gold = 77;
+  gs().item_list.fill(2);
+  save_file();
+}
+
+void press(TestGame& game, const std::string& key, int times) {
+  for (int i = 0; i < times; ++i) game.run("press " + key);
+}
+
+}  // namespace
+
+TEST(StartUp, TheDisclaimerOpensTheShippedGuideAndIsShownOnce) {
+  TestGame game;
+  game.run("press c\npress z\npress right\npress down\npress left\npress z");
+  EXPECT_FALSE(window().page_to_open);
+  EXPECT_EQ(stored_english(), false);
+  game.run("wait 20\npress c");
+  EXPECT_EQ(window().page_to_open, data_file("guide/zh.html"));
+  EXPECT_TRUE(file_exists(data_file("guide/zh.html")) && file_exists(data_file("guide/en.html")));
+  game.run("wait 160\nexpect room language\nuntil room tale 20");
+
+  game.engine().run_event(restart_game);
+  game.run("expect room tale\nexpect english 0\nexpect obj_data.count 1");
+}
+
+TEST(StartUp, EverySlideIsToldInTimeAndFitsTheScreen) {
+  for (bool english : {true, false}) {
+    TestGame game;
+    gs().english = english;
+    game.run("room tale\nwait 220");
+    for (int slide = 0; slide < 9; ++slide) {
+      game.run("expect obj_tale.frame " + std::to_string(slide) + "\nexpect menu_text_index 0");
+      const menu_text& text = the<menu_text>();
+      EXPECT_LE(text.x + measure_text(box_font(), text.cur_menu_text_char).width(), 600);
+      game.wait(301);
+    }
+    game.run("expect room menu\nexpect mus_tale.playing 0");
+  }
+}
+
+TEST(Title, TakesKeysFromFrameFiftyFiveAndWraps) {
+  TestGame game;
+  game.run("room menu\nwait 52\npress down\npress up\nexpect mus_menu_ne.playing 1");
+  game.run("press z\nexpect running 0");
+}
+
+TEST(Title, SwitchingLanguageIsStoredAndRelabels) {
+  TestGame game;
+  game.run("room menu\nwait 55\npress down\npress down\npress z\nexpect menu_text_static.count 6");
+  EXPECT_EQ(stored_english(), false);
+  EXPECT_EQ(the<menu_text_static>().menu_text_static_string, " 全部战斗");
+  game.run("press z\nexpect english 1");
+}
+
+TEST(Title, ResetKeepsOnlyTheLanguageAndTheIntroFlag) {
+  TestGame game;
+  gs().english = false;
+  save_a_game();
+  write_setting(Setting::PDC, 3);
+  game.run("room menu\nwait 55\npress down\npress down\npress z\nwait 148");
+  EXPECT_NEAR(view().angle, 11175, 0.01);
+  game.run("wait 41\nexpect menu_text.count 40\nwait 1\nexpect view.angle 0\nwait 19");
+  EXPECT_TRUE(save_exists());
+  game.wait(1);
+  EXPECT_FALSE(save_exists());
+  EXPECT_EQ(stored_english(), false);
+  EXPECT_EQ(read_setting(Setting::INTRO), 1);
+  EXPECT_EQ(read_setting(Setting::PDC), 0);
+
+  game.run(
+      "until black5.count 1 600\nexpect menu_text_index 0\nuntil room gate 90\nexpect gold 20");
+  EXPECT_TRUE(Surface::load(save_picture_file()));
+}
+
+TEST(Title, ADamagedPictureCountsAsAbsent) {
+  TestGame game;
+  save_a_game();
+  write_file(save_picture_file(), "no picture");
+  game.run("room menu\nwait 60");
+  game.picture();
+  game.run("press down\npress z\nexpect room gate");
+}
+
+TEST(Title, TheEnglishMonologuesKeepTheirTiming) {
+  TestGame game;
+  EXPECT_EQ(auto_advance_time(start_text(), 30), 834);
+  EXPECT_EQ(auto_advance_time(older_start_text(), 30), 830);
+}
+
+TEST(Replays, EachCardSavesItsPresetAndGoesToItsRoom) {
+  struct Case {
+    int card;
+    Room room;
+    int lv, xp, hp, arm, armor;
+    Inventory slots;
+    bool ge, walks;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {0, Room::unsodded_wall_nut_bowling, 1, 0, 20, 41, 1, {}, false, true},
+      {1, Room::sunflower_ne_battle, 1, 0, 20, 25, 33, {5, 8, 7, 9, 2}, false, false},
+      {2, Room::fume_ne_battle, 1, 0, 20, 30, 38, {5, 8, 8, 21, 15, 18, 18, 20, 23}, false, false},
+      {4, Room::marigold_appear, 1, 0, 20, 30, 38, {}, false, false},
+      {5, Room::fog_bridge, 10, 1200, 56, 27, 34, {5, 8, 6, 6, 6, 7, 7, 23, 35}, true, true},
+      {6, Room::roof, 19, 50000, 92, 31, 39, {5, 8, 8, 21, 16, 20, 20, 20, 23}, true, true},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.card);
+    TestGame game;
+    save_a_game();
+    write_file(save_picture_file(), "stale");
+    game.run("room menu\nwait 55\npress z\nwait 10");
+    press(game, "right", c.card);
+    game.run("press z\nexpect mus_menu_ne.playing 0");
+    EXPECT_EQ(current_room(), c.room);
+    EXPECT_EQ(the<Walker>().visible, c.walks);
+    EXPECT_EQ(file_exists(save_picture_file()), c.room == Room::roof);
+
+    load_file();
+    const game_state& saved = gs();
+    EXPECT_EQ(std::tuple(saved.room_, saved.lv, saved.xp, saved.hp, saved.arm, saved.armor),
+              std::tuple(c.room, c.lv, c.xp, c.hp, c.arm, c.armor));
+    EXPECT_EQ(std::tuple(saved.item_list, saved.ge, saved.gold), std::tuple(c.slots, c.ge, 77));
+  }
+}
+
+TEST(Replays, ZompotsCardDoesNothingAndTheEndingSavesNothing) {
+  TestGame game;
+  game.run("room menu\nwait 55\npress z\nwait 10");
+  press(game, "right", 3);
+  game.run("press z\nexpect room menu\nexpect mus_menu_ne.playing 1");
+  press(game, "left", 4);
+  game.run("press z\nexpect room ge_ending\nexpect Walker.count 0");
+  EXPECT_FALSE(save_exists());
+}
+
+TEST(AfterBattle, TheFirstCardRestartsAndTheFourthLeadsToTheFlowerPot) {
+  TestGame game;
+  game.run("room room25\npress z\nwait 17\nexpect room room25\nwait 1\nexpect room language");
+  for (const auto& [checkpoint, room] :
+       {std::pair(0, Room::flower_pot_tale), std::pair(2, Room::omg_flower_pot_tip)}) {
+    write_setting(Setting::OFT, checkpoint);
+    game.run("room room25\npress right\npress right\npress right\npress z");
+    EXPECT_EQ(current_room(), room);
+    EXPECT_EQ(gs().room_, Room::flower_pot_room);
+  }
+}
+
+TEST(OlderTitle, StartsContinuesAndResets) {
+  TestGame game;
+  game.run("room save\nwait 829\nexpect room save\nwait 1\nexpect room gate\nexpect gold 0");
+  game.run("set gold 5\nroom save\npress z\nexpect room gate\nexpect gold 0");
+  game.run("room save\npress right\npress z\nuntil room language 300");
+  EXPECT_FALSE(save_exists());
+}
