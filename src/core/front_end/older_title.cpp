@@ -21,7 +21,7 @@ namespace {
 std::string summary_text(const SaveSummary& summary) {
   std::string text = summary.save_box_text();
   const std::size_t last_break = text.rfind("\r\n");
-  if (last_break != text.find("\r\n")) text.replace(last_break, 2, " ");
+  if (last_break != text.find("\r\n")) text.replace(last_break, 2, 1, ' ');
   return text;
 }
 
