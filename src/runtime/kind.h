@@ -40,14 +40,12 @@ class Kind : public Parent {
   using Parent::Parent;
 
   static const KindInfo& kind_info() {
+    static_cast<void>(registered_at_start_);  // even a kind that is only ever asked for
     static const KindInfo& info =
         detail::register_kind(detail::signature_naming<Self>(), parent_info(), factory());
     return info;
   }
-  const KindInfo& kind() const override {
-    static_cast<void>(registered_at_start_);
-    return kind_info();
-  }
+  const KindInfo& kind() const override { return kind_info(); }
 
  private:
   static const KindInfo* parent_info() {
