@@ -3,6 +3,7 @@
 #include "core/controllers/controllers.h"
 #include "core/death.h"
 #include "core/front_end/front_end.h"
+#include "encounters/fume/fume_battle.h"
 #include "encounters/sunflower/sunflower_battle.h"
 #include "encounters/test_battle/test_battle.h"
 
@@ -23,7 +24,7 @@ std::vector<RoomPlan> room_order() {
       {"flower_pot_battle"},
       {"training_jalapeno_battle"},
       {"sunflower_ne_battle", build_sunflower_ne_battle},
-      {"fume_ne_battle"},
+      {"fume_ne_battle", build_fume_ne_battle},
       {"flower_pot_tale"},
       {"save", build_save},
       {"flower_pot_room"},

@@ -22,6 +22,8 @@ void ScreenCover::on_step() {
   if (fade < 0 && at_most(alpha, 0)) destroy();
 }
 
+void black3::on_create() { start({.fade = 0.02}); }
+
 void black5::on_create() { start({.color = colors::white, .alpha = 1, .fade = -0.1}); }
 
 void black6::on_create() { start({.fade = 0.01}); }

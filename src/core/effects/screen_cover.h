@@ -17,8 +17,8 @@ struct Cover {
 /// Covers the view with its tint at its alpha. One that fades out removes itself at alpha 0; one
 /// that fades in stays.
 ///
-///     class black3 : public Kind<black3, ScreenCover> {
-///       void on_create() override { start({.fade = 0.02}); }
+///     class dusk : public Kind<dusk, ScreenCover> {
+///       void on_create() override { start({.fade = 0.05}); }
 ///     };
 class ScreenCover : public Kind<ScreenCover> {
  public:
@@ -28,6 +28,11 @@ class ScreenCover : public Kind<ScreenCover> {
   void start(const Cover& cover);
   void on_step() override;
   void on_draw() override { cover_view(tint, alpha); }
+};
+
+/// Darkens the screen over 50 frames, and stays.
+class black3 : public Kind<black3, ScreenCover> {
+  void on_create() override;
 };
 
 /// A flash that is gone in 10 frames: white, unless its creator sets its tint.
