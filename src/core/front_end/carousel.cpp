@@ -22,6 +22,21 @@ constexpr std::array<Bilingual, card_count> battle_text = {{
 
 constexpr std::array coming_soon = {Card::fume, Card::zompot};
 
+/// Red on a black band, so that it reads over any card.
+void draw_coming_soon(Point place, double size, double angle, double alpha) {
+  if (size <= 0) return;
+  const std::string text = tr("coming soon", "敬请期待");
+  const Point half = polar((measure_text(box_font(), text).width() / 2 + 6) * size, angle);
+  draw_line(place - half, place + half, 34 * size, colors::black, 0.85 * alpha);
+  draw_text(box_font(), text, place.x, place.y,
+            {.fill = colors::red,
+             .alpha = alpha,
+             .align = Align::center,
+             .valign = VAlign::middle,
+             .scale = size,
+             .angle = angle});
+}
+
 }  // namespace
 
 void Carousel::step() {
@@ -59,13 +74,6 @@ void Carousel::draw(double alpha, int timer) const {
 
   for (Card marked : coming_soon) {
     const int card = static_cast<int>(marked);
-    const Point place = place_of(card);
-    draw_text(box_font(), tr("coming soon", "敬请期待"), place.x, place.y,
-              {.fill = colors::red,
-               .alpha = alpha,
-               .align = Align::center,
-               .valign = VAlign::middle,
-               .scale = size_of(card),
-               .angle = 10 * std::sin(timer / 6.0)});
+    draw_coming_soon(place_of(card), size_of(card), 10 * std::sin(timer / 6.0), alpha);
   }
 }

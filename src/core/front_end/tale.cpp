@@ -26,7 +26,7 @@ constexpr std::array<Bilingual, 9> sentences = {{
     {"One pot stayed empty.|||||\r\nA gardener had promised it a seed,||\r\n"
      "and the gardener was outside.",
      "有一只花盆一直空着。|||||\r\n园丁答应过给它一粒种子，||\r\n可园丁被关在了墙外。"},
-    {"      Year 99 of the Wall|||||\r\n              Tuskmere",
+    {"        Year 99 of the Wall|||||\r\n              Tuskmere",
      "        筑墙后第九十九年|||||\r\n              獠牙泽"},
     {"Nothing in that marsh\r\nwas ever meant to wake.|||||\r\nBut somebody small||\r\n"
      "had not been listening.",
