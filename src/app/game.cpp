@@ -4,7 +4,9 @@
 #include "art/catalog.h"
 #include "audio/sounds.h"
 #include "core/game_state.h"
+#include "world/walker.h"
 
 GameDefinition tuskmere() {
+  set_walker_kind(kind_of<obj_imp_overworld>());
   return {"TUSKMERE", room_order(), sprite_catalog(), sound_catalog(), game_state()};
 }

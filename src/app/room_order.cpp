@@ -3,26 +3,31 @@
 #include "core/controllers/controllers.h"
 #include "core/death.h"
 #include "core/front_end/front_end.h"
+#include "encounters/flower_pot/flower_pot_battle.h"
 #include "encounters/fume/fume_battle.h"
 #include "encounters/sunflower/sunflower_battle.h"
 #include "encounters/test_battle/test_battle.h"
+#include "encounters/training/training_battle.h"
+#include "world/garden/garden.h"
+#include "world/unsodded/unsodded.h"
+#include "world/walking_test.h"
 
 std::vector<RoomPlan> room_order() {
   return {
       {"language", build_language},
       {"tale", build_tale},
       {"menu", build_menu},
-      {"gate"},
-      {"flower_pot_meeting"},
-      {"unsodded_city_gate"},
-      {"unsodded_room_1"},
-      {"unsodded_room_2"},
-      {"unsodded_slot_machine"},
-      {"unsodded_wall_nut_bowling"},
+      {"gate", build_gate},
+      {"flower_pot_meeting", build_flower_pot_meeting},
+      {"unsodded_city_gate", build_unsodded_city_gate},
+      {"unsodded_room_1", build_unsodded_room_1},
+      {"unsodded_room_2", build_unsodded_room_2},
+      {"unsodded_slot_machine", build_unsodded_slot_machine},
+      {"unsodded_wall_nut_bowling", build_unsodded_wall_nut_bowling},
       {"fog_bridge"},
       {"roof"},
-      {"flower_pot_battle"},
-      {"training_jalapeno_battle"},
+      {"flower_pot_battle", build_flower_pot_battle},
+      {"training_jalapeno_battle", build_training_jalapeno_battle},
       {"sunflower_ne_battle", build_sunflower_ne_battle},
       {"fume_ne_battle", build_fume_ne_battle},
       {"flower_pot_tale"},
@@ -41,7 +46,7 @@ std::vector<RoomPlan> room_order() {
       {"game_over", build_game_over},
       {"black_room", build_black_room},
       {"room25", build_room25},
-      {"walking_test"},
+      {"walking_test", build_walking_test},
       {"battle_test", build_battle_test},
   };
 }

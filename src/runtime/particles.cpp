@@ -9,6 +9,14 @@ constexpr int shape_side = 64;
 
 double pick(Range range) { return random_real(range.low, range.high); }
 
+double wiggle(double reach) { return reach == 0 ? 0 : random_real(-reach, reach); }
+
+double alpha_at(const ParticleType& type, double lived) {
+  if (!type.midlife_alpha) return std::lerp(type.birth_alpha, type.death_alpha, lived);
+  return lived < 0.5 ? std::lerp(type.birth_alpha, *type.midlife_alpha, 2 * lived)
+                     : std::lerp(*type.midlife_alpha, type.death_alpha, 2 * lived - 1);
+}
+
 /// How opaque a built-in shape is at a point, with its centre at 0 and its edge 1 away.
 double opacity(ParticleShape shape, Point point) {
   const double radius = distance({}, point);
@@ -79,7 +87,9 @@ void ParticleSystem::on_end_step() {
   for (Particle& particle : particles_) {
     const ParticleType& type = particle.type;
     particle.speed = std::max(particle.speed + type.acceleration, 0.0);
-    const Point step = polar(particle.speed, particle.heading) + Point{0, type.gravity};
+    const double speed = particle.speed + wiggle(type.speed_wiggle);
+    const double heading = particle.heading + wiggle(type.heading_wiggle);
+    const Point step = polar(speed, heading) + Point{0, type.gravity};
     if (type.gravity != 0) {
       particle.speed = distance({}, step);
       particle.heading = heading_between({}, step);
@@ -106,7 +116,7 @@ void ParticleSystem::on_draw() {
         .scale_y = particle.size,
         .angle = type.faces_heading ? particle.heading : 0,
         .tint = mix(type.birth_color, type.death_color, lived),
-        .alpha = std::lerp(type.birth_alpha, type.death_alpha, lived),
+        .alpha = alpha_at(type, lived),
     };
     if (type.sprite) {
       draw_sprite(type.sprite, particle.place.x, particle.place.y, look);

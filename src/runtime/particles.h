@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "runtime/kind.h"
@@ -22,12 +23,15 @@ struct ParticleType {
   double growth = 0;  // a frame
   Range speed = {};
   double acceleration = 0;  // a frame; a particle that has slowed to a stop stays there
+  double speed_wiggle = 0;  // each step is up to this much faster or slower
   Range heading = {};
+  double heading_wiggle = 0;  // and up to this many degrees off
   bool faces_heading = false;
   double gravity = 0;  // downward
   Color birth_color = colors::white;
   Color death_color = birth_color;
   double birth_alpha = 1;
+  std::optional<double> midlife_alpha = {};
   double death_alpha = birth_alpha;
 };
 

@@ -1,0 +1,8 @@
+#include "world/unsodded/unsodded.h"
+
+#include "audio/sounds.h"
+#include "core/audio.h"
+
+void TownRoom::play_music() {
+  if (!sound_playing(mus_unsodded)) mm_play(mus_unsodded);
+}
