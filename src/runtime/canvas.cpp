@@ -1,6 +1,42 @@
 #include "runtime/canvas.h"
 
+#include <array>
 #include <utility>
+
+namespace {
+
+using Quad = std::array<Point, 4>;
+
+Quad corners_of(Rect rect) {
+  const auto [left, top, right, bottom] = rect;
+  return {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+}
+
+Rect bounds_of(const Quad& quad) {
+  const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+  const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+  return {left, top, right, bottom};
+}
+
+bool is_upright(const Quad& quad) { return quad == corners_of(bounds_of(quad)); }
+
+bool is_even(const Fill& fill) { return std::ranges::count(fill.corners, fill.corners[0]) == 4; }
+
+/// Cuts an upright quad down to `area`. Without a graphics card, one quad that crosses the edge
+/// sends its whole batch down a slower road.
+void crop(Quad& quad, Rect& texels, Rect area) {
+  const Rect whole = bounds_of(quad);
+  const Rect kept = intersection(whole, area);
+  if (kept == whole) return;
+  const Point texel{texels.width() / whole.width(), texels.height() / whole.height()};
+  texels = {texels.left + (kept.left - whole.left) * texel.x,
+            texels.top + (kept.top - whole.top) * texel.y,
+            texels.right + (kept.right - whole.right) * texel.x,
+            texels.bottom + (kept.bottom - whole.bottom) * texel.y};
+  quad = corners_of(kept);
+}
+
+}  // namespace
 
 Placement::Placement(Point place, double scale_x, double scale_y, double angle)
     : place_(place),
@@ -68,34 +104,36 @@ void Canvas::clear(Pixel color) {
 }
 
 void Canvas::fill(const Point (&corners)[4], const Fill& fill, double alpha) {
-  if (!open() || alpha <= 0) return;
-  use_texture(nullptr);
-  for (int i = 0; i < 4; ++i) add_corner(corners[i], fill.corners[i], alpha, {});
+  if (open() && alpha > 0) add_quad(corners, nullptr, {}, fill, alpha);
 }
 
 void Canvas::blit(Sheet& sheet, Rect source, Rect shape, const Placement& placement,
                   const Fill& fill, double alpha) {
   if (!open() || alpha <= 0 || &sheet == target_) return;
   upload(sheet);
-  use_texture(sheet.texture);
-
   // Stay a hair inside the source, or an edge may pick up the neighbouring frame.
   constexpr double inset = 1.0 / 64;
-  const double left = (source.left + inset) / sheet.width;
-  const double right = (source.right - inset) / sheet.width;
-  const double top = (source.top + inset) / sheet.height;
-  const double bottom = (source.bottom - inset) / sheet.height;
-  add_corner(placement({shape.left, shape.top}), fill.corners[0], alpha, {left, top});
-  add_corner(placement({shape.right, shape.top}), fill.corners[1], alpha, {right, top});
-  add_corner(placement({shape.right, shape.bottom}), fill.corners[2], alpha, {right, bottom});
-  add_corner(placement({shape.left, shape.bottom}), fill.corners[3], alpha, {left, bottom});
+  const Rect texels{(source.left + inset) / sheet.width, (source.top + inset) / sheet.height,
+                    (source.right - inset) / sheet.width, (source.bottom - inset) / sheet.height};
+  add_quad({placement({shape.left, shape.top}), placement({shape.right, shape.top}),
+            placement({shape.right, shape.bottom}), placement({shape.left, shape.bottom})},
+           sheet.texture, texels, fill, alpha);
 }
 
-void Canvas::add_corner(Point place, Color color, double alpha, Point texel) {
-  const Point at = to_target_(place - view_center_);
+void Canvas::add_quad(const Point (&corners)[4], const std::shared_ptr<Texture>& texture,
+                      Rect texels, const Fill& fill, double alpha) {
+  Quad at;
+  for (int i = 0; i < 4; ++i) at[i] = to_target_(corners[i] - view_center_);
+  const Rect area(0, 0, target_->width, target_->height);
+  if (!bounds_of(at).overlaps(area)) return;
+  if (is_upright(at) && is_even(fill)) crop(at, texels, area);
+
+  use_texture(texture);
+  const Quad texel = corners_of(texels);
   const auto opacity = static_cast<std::uint8_t>(std::min(alpha, 1.0) * 255 + 0.5);
-  batch_.push_back({static_cast<float>(at.x), static_cast<float>(at.y), Pixel{color, opacity},
-                    static_cast<float>(texel.x), static_cast<float>(texel.y)});
+  for (int i = 0; i < 4; ++i) {
+    batch_.push_back(Vertex(at[i].x, at[i].y, {fill.corners[i], opacity}, texel[i].x, texel[i].y));
+  }
 }
 
 void Canvas::use_texture(const std::shared_ptr<Texture>& texture) {

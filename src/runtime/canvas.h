@@ -84,7 +84,8 @@ class Canvas {
  private:
   Texture& upload(Sheet& sheet);
   void look_through(const View* view);
-  void add_corner(Point place, Color color, double alpha, Point texel);
+  void add_quad(const Point (&corners)[4], const std::shared_ptr<Texture>& texture, Rect texels,
+                const Fill& fill, double alpha);
   void use_texture(const std::shared_ptr<Texture>& texture);
   void flush();
 

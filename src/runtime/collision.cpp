@@ -40,10 +40,7 @@ class Shape {
     if (fills_bounds() && other.fills_bounds()) return true;
 
     // Try the shared box at points a pixel or less apart.
-    const Rect shared{std::max(bounds_.left, other.bounds_.left),
-                      std::max(bounds_.top, other.bounds_.top),
-                      std::min(bounds_.right, other.bounds_.right),
-                      std::min(bounds_.bottom, other.bounds_.bottom)};
+    const Rect shared = intersection(bounds_, other.bounds_);
     const double columns = std::ceil(shared.width());
     const double rows = std::ceil(shared.height());
     for (double row = 0.5; row < rows; ++row) {

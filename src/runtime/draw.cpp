@@ -9,8 +9,7 @@ namespace {
 /// Draws `part` of a frame so that the frame's point `anchor` lands on `place`.
 void draw_frame(Sprite sprite, Rect part, Point anchor, Point place, const Look& look) {
   const SpriteInfo& info = sprite.info();
-  part = {std::max(part.left, 0.0), std::max(part.top, 0.0),
-          std::min<double>(part.right, info.width), std::min<double>(part.bottom, info.height)};
+  part = intersection(part, Rect(0, 0, info.width, info.height));
   if (part.width() <= 0 || part.height() <= 0) return;
 
   const Point source =

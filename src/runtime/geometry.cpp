@@ -4,6 +4,13 @@ Rect rect_at(double x, double y, double width, double height) {
   return {x, y, x + width, y + height};
 }
 
+Rect intersection(Rect a, Rect b) {
+  const double left = std::max(a.left, b.left);
+  const double top = std::max(a.top, b.top);
+  return {left, top, std::max(left, std::min(a.right, b.right)),
+          std::max(top, std::min(a.bottom, b.bottom))};
+}
+
 double wrap_degrees(double degrees) {
   if (degrees >= 0 && degrees < 360) return degrees;
   const double wrapped = degrees - 360 * std::floor(degrees / 360);

@@ -42,6 +42,9 @@ inline constexpr Rect whole_screen{0, 0, screen_width, screen_height};
 /// The rectangle with its top-left corner at (x, y).
 Rect rect_at(double x, double y, double width, double height);
 
+/// What two rectangles share; it has no width or no height when they do not overlap.
+Rect intersection(Rect a, Rect b);
+
 /// The same angle, from 0 up to 360.
 double wrap_degrees(double degrees);
 

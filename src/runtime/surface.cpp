@@ -35,9 +35,7 @@ void Surface::draw(double x, double y, const Look& look) const {
 
 void Surface::draw_part(Rect part, double x, double y, const Look& look) const {
   if (!engine().canvas.open()) return;
-  const Rect source{std::max(part.left, 0.0), std::max(part.top, 0.0),
-                    std::min<double>(part.right, state_->width),
-                    std::min<double>(part.bottom, state_->height)};
+  const Rect source = intersection(part, Rect(0, 0, state_->width, state_->height));
   if (source.width() <= 0 || source.height() <= 0) return;
   engine().canvas.blit(
       *state_, source,
