@@ -8,6 +8,8 @@
 #include "encounters/sunflower/sunflower_battle.h"
 #include "encounters/test_battle/test_battle.h"
 #include "encounters/training/training_battle.h"
+#include "world/broken_world/broken_world.h"
+#include "world/ending/ending.h"
 #include "world/garden/garden.h"
 #include "world/unsodded/unsodded.h"
 #include "world/walking_test.h"
@@ -30,17 +32,17 @@ std::vector<RoomPlan> room_order() {
       {"training_jalapeno_battle", build_training_jalapeno_battle},
       {"sunflower_ne_battle", build_sunflower_ne_battle},
       {"fume_ne_battle", build_fume_ne_battle},
-      {"flower_pot_tale"},
-      {"save", build_save},
-      {"flower_pot_room"},
-      {"omg_flower_pot_tip"},
+      {"flower_pot_tale", build_flower_pot_tale},
+      {"save", build_save_or_fake_title},
+      {"flower_pot_room", build_flower_pot_room},
+      {"omg_flower_pot_tip", build_omg_flower_pot_tip},
       {"omg_flower_pot_battle"},
       {"marigold_appear"},
       {"marigold_pe_battle"},
       {"sun_shroom_battle"},
       {"cactus_ge_battle"},
       {"peashooter_ge_battle"},
-      {"ge_ending"},
+      {"ge_ending", build_ge_ending},
       {"error_room", build_error_room},
       {"soul_break_animate", build_soul_break_animate},
       {"game_over", build_game_over},

@@ -4,10 +4,10 @@
 
 namespace {
 
-void draw_shifted(const Surface& screen, int range, Color tint) {
+void draw_shifted(const Surface& screen, int range, double height, Color tint) {
   const int right = random_int(-range, range);
   const int down = random_int(-range, range);
-  screen.draw(view().x + right, view().y + down, {.tint = tint});
+  screen.draw_part({0, 0, screen_width, height}, view().x + right, view().y + down, {.tint = tint});
 }
 
 }  // namespace
@@ -22,11 +22,11 @@ void ScreenCapture::on_draw() {
   if (draw && !isRedraw) draw_capture(surf);
 }
 
-void draw_color_split(const Surface& screen, int range) {
-  draw_shifted(screen, range / 3, colors::white);
+void draw_color_split(const Surface& screen, int range, double height) {
+  draw_shifted(screen, range / 3, height, colors::white);
   const Blending additive(Blend::additive);
   for (Color tint : {Color{255, 0, 0}, Color{0, 255, 0}, Color{0, 0, 255}}) {
-    draw_shifted(screen, range, tint);
+    draw_shifted(screen, range, height, tint);
   }
 }
 

@@ -24,8 +24,8 @@ class ScreenCapture : public Kind<ScreenCapture> {
 };
 
 /// Draws the capture up to a third of `range` pixels off its place, then adds a red, a green and a
-/// blue copy, each up to `range` pixels off.
-void draw_color_split(const Surface& screen, int range);
+/// blue copy, each up to `range` pixels off. Only its top `height` rows are drawn.
+void draw_color_split(const Surface& screen, int range, double height = screen_height);
 
 /// Tears the screen into jittering columns.
 class obj_shit_surf : public Kind<obj_shit_surf, ScreenCapture> {
