@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "audio/sounds.h"
+#include "core/core.h"
+#include "core/save_file.h"
+#include "core/settings.h"
+#include "core/typewriter.h"
+#include "runtime/files.h"
+#include "support/test_game.h"
+
+namespace {
+
+class BrokenWorld : public testing::Test {
+ protected:
+  BrokenWorld() { game.wait(2); }
+
+  /// Ends in the first frame of whichever room the card leads to.
+  void pick_zompot_card() {
+    game.run("room room25\nwait 2\npress right\npress right\npress right\npress z");
+  }
+
+  void walk_to_the_save_point() {
+    game.run("until room flower_pot_room 400\nhold up\nwait 170\nrelease up\nwait 1");
+  }
+
+  TestGame game;
+};
+
+TEST_F(BrokenWorld, TheSlideBreaksByItselfAndSavesInTheBrokenWorld) {
+  for (const auto& [english, frames] : {std::pair{true, 210}, std::pair{false, 120}}) {
+    gs().english = english;
+    pick_zompot_card();
+    game.wait(frames - 1);
+    game.run("expect obj_tale_broken_surf.count 0\nwait 1\nexpect obj_tale_broken_surf.count 1");
+    const double stuck_at = sound_position(mus_tale);
+
+    game.wait(1);
+    EXPECT_EQ(window().caption, tr("     ME,", "     我，"));
+    game.wait(99);
+    EXPECT_EQ(window().caption, tr("IT'S", "是"));
+    EXPECT_NEAR(sound_position(mus_tale), stuck_at, 0.1);
+
+    game.run("wait 1\nexpect room flower_pot_room\nexpect mus_tale.playing 0");
+    EXPECT_EQ(window().caption, "TUSKMERE");
+    EXPECT_EQ(load_save_data().ROOM, Room::flower_pot_room);
+  }
+}
+
+TEST_F(BrokenWorld, ConfirmSkipsToTheSlidesLastLineOnceAndCancelDoesNothing) {
+  pick_zompot_card();
+  game.run("wait 10\npress x");
+  EXPECT_FALSE(menu_text_done());
+
+  game.run("press z\nexpect obj_tale_broken_surf.count 1");
+  EXPECT_TRUE(without_pauses(the<menu_text>().cur_menu_text_char).ends_with("Their names were"));
+  game.run("press z\nwait 60\nexpect obj_tale_broken_surf.count 1");
+  EXPECT_EQ(without_pauses(the<menu_text>().cur_menu_text_char),
+            without_pauses(gs().menu_text_string));
+}
+
+TEST_F(BrokenWorld, TheFalseSavePointDestroysNoFileAndThrowsImpBack) {
+  pick_zompot_card();
+  walk_to_the_save_point();
+  const auto files = [] {
+    return std::pair{read_file(working_file("TUSKMERE.sav")),
+                     read_file(working_file("TUSKMERE.ini"))};
+  };
+  const auto before = files();
+  ASSERT_TRUE(before.first && before.second);
+
+  game.run(R"(
+    expect Walker.y 172
+    press z
+    wait 111
+    expect obj_seed_omg.count 72
+    expect obj_seed_omg.x 170
+    wait 1
+    expect obj_seed_omg.x 190
+    wait 8
+    expect view.x 10
+    until obj_flower_pot_before_omg.count 1 100 z
+    wait 10
+    expect obj_flower_pot_save_point.count 0
+    expect view.x 0
+    expect Walker.y 372
+  )");
+  EXPECT_EQ(files(), before);
+}
+
+TEST_F(BrokenWorld, TheMonologueLeadsIntoTheBattleAndKeepsALaterCheckpoint) {
+  for (const auto& [before, after] : {std::pair{0, 1}, std::pair{4, 4}}) {
+    write_setting(Setting::OFT, 0);
+    pick_zompot_card();
+    write_setting(Setting::OFT, before);
+    walk_to_the_save_point();
+    game.run(R"(
+      until obj_all_soul.count 6 4000 z
+      expect Walker.y 352
+      expect obj_before_omg_surf.count 0
+      until room omg_flower_pot_battle 103
+      expect Walker.visible 0
+    )");
+    EXPECT_EQ(read_setting(Setting::OFT), after);
+  }
+}
+
+TEST_F(BrokenWorld, TheTauntAnswersTheLastTryAndLeavesNoHiss) {
+  const auto taunt = [this] {
+    pick_zompot_card();
+    const std::string line = gs().menu_text_string;
+    game.run(R"(
+      wait 99
+      expect room omg_flower_pot_tip
+      wait 1
+      expect room omg_flower_pot_battle
+      expect snd_noise.playing 0
+    )");
+    return line;
+  };
+  write_setting(Setting::OFT, 6);
+  EXPECT_TRUE(taunt().ends_with("waiting."));
+  write_setting(Setting::OFT, 7);
+  write_setting(Setting::OFS, 1);
+  EXPECT_TRUE(taunt().ends_with("promise."));
+  EXPECT_TRUE(taunt().starts_with("Six helpers"));
+}
+
+TEST_F(BrokenWorld, BothWaysOutOfTheFakeTitleLeadToTheBrokenWorld) {
+  write_file(working_file("english_mode"), "");
+  for (const bool switched : {false, true}) {
+    gs().room_ = Room::flower_pot_room;
+    delete_save();
+    game.run(switched ? "room save\nwait 1\npress left" : "room save\nwait 1");
+
+    std::vector<double> chosen;
+    for (const menu_text_static& label : each<menu_text_static>()) {
+      if (label.color == colors::yellow) chosen.push_back(label.x);
+    }
+    EXPECT_EQ(chosen, std::vector{switched ? 360.0 : 175.0});
+
+    game.run("press z\nexpect room flower_pot_room\nexpect Walker.y 800");
+    EXPECT_TRUE(save_exists());
+  }
+}
+
+}  // namespace
