@@ -3,6 +3,8 @@
 #include "core/controllers/controllers.h"
 #include "core/death.h"
 #include "core/front_end/front_end.h"
+#include "encounters/cactus/cactus_battle.h"
+#include "encounters/cactus/sun_shroom_battle.h"
 #include "encounters/flower_pot/flower_pot_battle.h"
 #include "encounters/fume/fume_battle.h"
 #include "encounters/sunflower/sunflower_battle.h"
@@ -39,8 +41,8 @@ std::vector<RoomPlan> room_order() {
       {"omg_flower_pot_battle"},
       {"marigold_appear"},
       {"marigold_pe_battle"},
-      {"sun_shroom_battle"},
-      {"cactus_ge_battle"},
+      {"sun_shroom_battle", build_sun_shroom_battle},
+      {"cactus_ge_battle", build_cactus_ge_battle},
       {"peashooter_ge_battle"},
       {"ge_ending", build_ge_ending},
       {"error_room", build_error_room},

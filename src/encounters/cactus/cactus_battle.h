@@ -1,0 +1,3 @@
+#pragma once
+
+void build_cactus_ge_battle();
