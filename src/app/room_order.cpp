@@ -12,6 +12,7 @@
 #include "encounters/training/training_battle.h"
 #include "world/broken_world/broken_world.h"
 #include "world/ending/ending.h"
+#include "world/fog_bridge/fog_bridge.h"
 #include "world/garden/garden.h"
 #include "world/unsodded/unsodded.h"
 #include "world/walking_test.h"
@@ -28,7 +29,7 @@ std::vector<RoomPlan> room_order() {
       {"unsodded_room_2", build_unsodded_room_2},
       {"unsodded_slot_machine", build_unsodded_slot_machine},
       {"unsodded_wall_nut_bowling", build_unsodded_wall_nut_bowling},
-      {"fog_bridge"},
+      {"fog_bridge", build_fog_bridge},
       {"roof"},
       {"flower_pot_battle", build_flower_pot_battle},
       {"training_jalapeno_battle", build_training_jalapeno_battle},

@@ -9,6 +9,9 @@
 
 namespace {
 
+/// In front of the HP bar too; only the slash shows through.
+void fade_to_black() { create<black3>(320, 240).depth = depths::blackout - 1; }
+
 /// Sees the scene out, and leads into her own battle.
 class before_undying_player : public Kind<before_undying_player> {
  public:
@@ -26,7 +29,7 @@ class before_undying_player : public Kind<before_undying_player> {
     if (which == fade_out) {
       mm_play(snd_wind);
       mm_stop(mus_cactus_dying);
-      create<black3>(320, 240);
+      fade_to_black();
       dialog_resume(0);
       alarm[leave] = 60;
     } else {
@@ -96,7 +99,7 @@ class sun_shroom_encounter : public Kind<sun_shroom_encounter, Encounter> {
   void on_slash(enemy_record&) override {
     mm_stop_all();
     sun_shroom().frame = obj_sun_shroom_battle::flinching;
-    create<black3>(320, 240);
+    fade_to_black();
   }
 
   // The blow hangs in the air until the screen is black.

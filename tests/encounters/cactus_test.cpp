@@ -1,0 +1,120 @@
+#include "encounters/cactus/cactus.h"
+
+#include <gtest/gtest.h>
+
+#include "audio/sounds.h"
+#include "battle/battle.h"
+#include "encounters/cactus/thorns.h"
+#include "support/test_game.h"
+
+namespace {
+
+constexpr double full_hp = 56;
+
+class CactusBattle : public testing::Test {
+ protected:
+  CactusBattle() {
+    game.run("set lv 10\nset hp 56\nroom cactus_ge_battle\nuntil whoseTurn me 300 z");
+  }
+
+  void start_turn(int turn) {
+    gs().turn = turn;
+    dialog_resume_at(0, 1);
+    game.run("until whoseTurn enemy 600 z");
+  }
+
+  /// An enemy turn with the spear up, and no pattern.
+  void stand_guard() {
+    gs().turn = 0;
+    set_box(300, 340, 220, 260);
+    enemy_turn();
+    turn_soul_green();
+    game.wait(2);
+  }
+
+  /// Runs a frame, turning the spear as a player would: to the thorn that will land first.
+  void parry() {
+    constexpr int arrival = 2;  // a guided thorn's alarm
+    const GuidedThorn* next = nullptr;
+    for (const GuidedThorn& thorn : each<GuidedThorn>()) {
+      if (!next || thorn.alarm[arrival].frames_left() < next->alarm[arrival].frames_left()) {
+        next = &thorn;
+      }
+    }
+    if (!next) return game.wait(1);
+    constexpr std::array arrows{"left", "down", "right", "up"};
+    const std::string arrow = arrows[std::lround(wrap_degrees(next->heading()) / 90) % 4];
+    game.run("hold " + arrow + "\nwait 1\nrelease " + arrow);
+  }
+
+  TestGame game;
+};
+
+TEST_F(CactusBattle, TheSpearStopsAWholePattern) {
+  start_turn(1);
+  game.wait(15);
+  ASSERT_EQ(count<GuidedThorn>(), 17);
+  while (gs().whoseTurn == WhoseTurn::enemy) parry();
+  EXPECT_EQ(gs().hp, full_hp);
+  EXPECT_EQ(count<GuidedThorn>(), 0);
+}
+
+TEST_F(CactusBattle, TheSpearStopsWhatItFacesAtEverySpeedAndNothingElse) {
+  struct Case {
+    double heading;
+    bool turning, blocked;
+  };
+  stand_guard();  // facing up
+  for (const Case& shot : {Case{270, false, true}, Case{225, false, true}, Case{315, false, true},
+                           Case{0, false, false}, Case{90, false, false}, Case{90, true, true},
+                           Case{45, true, true}, Case{270, true, false}}) {
+    for (double speed = 3; speed <= 18; ++speed) {
+      gs().hp = full_hp;
+      (shot.turning ? create_rotate_green_thorn : create_green_thorn)(360, shot.heading, speed, 2);
+      game.run("until GuidedThorn.count 0 140");
+      EXPECT_EQ(gs().hp == full_hp, shot.blocked)
+          << "heading " << shot.heading << ", speed " << speed << ", turning " << shot.turning;
+    }
+  }
+}
+
+TEST_F(CactusBattle, ALooseThornHurtsFromItsSixthFrameAndLeavesOnItsSixteenth) {
+  stand_guard();
+  const Ref<Thorn> thorn = create_thorn({100, 100}, 0, -3);
+  game.wait(5);
+  EXPECT_FALSE(thorn->harmful());
+  game.wait(1);
+  EXPECT_TRUE(thorn->harmful());
+  game.wait(9);
+  EXPECT_EQ(thorn->x, 100);
+  game.wait(2);
+  EXPECT_EQ(thorn->x, 100 - 3 - 2.5);
+}
+
+TEST_F(CactusBattle, EachTurnLastsItsTimeAndLeavesNoThorn) {
+  constexpr std::array lengths{135, 375, 560, 480, 315, 315, 425, 530, 578};
+  game.run("keep hp 999");
+  for (int turn = 1; turn <= 9; ++turn) {
+    start_turn(turn);
+    int frames = 0;
+    for (; gs().whoseTurn == WhoseTurn::enemy; ++frames) game.wait(1);
+    EXPECT_EQ(frames, lengths[turn - 1]) << "turn " << turn;
+    EXPECT_EQ(count<Bullet>(), 0) << "turn " << turn;
+  }
+}
+
+TEST_F(CactusBattle, TurnEightRestartsATrackThatHasEnded) {
+  mm_stop(mus_cactus_ge_battle);
+  start_turn(8);
+  game.run("expect mus_cactus_ge_battle.playing 1");
+}
+
+TEST_F(CactusBattle, SheFallsOnTheLastTracksClimax) {
+  game.run("keep hp 999");
+  start_turn(10);
+  for (int frame = 0; frame < 1500 && !undying_cactus().keep; ++frame) game.wait(1);
+  EXPECT_NEAR(sound_position(mus_cactus_ge_battle_end), 41.04, 0.08);
+  EXPECT_EQ(undying_cactus().atk, 0);
+}
+
+}  // namespace
