@@ -3,20 +3,45 @@
 
 #include "runtime/text.h"
 
-// clang-format off
-//                                    file                      face size zoom baseline line
 /// Chinese box texts and labels: 26 pixels a character.
-inline constexpr Font menu_font      {"font/wqy-zenhei.ttc",    2,   13,  2,   24,      32};
+inline constexpr Font menu_font{.file = "font/wqy-zenhei.ttc",
+                                .face = 2,
+                                .size = 13,
+                                .zoom = 2,
+                                .baseline = 24,
+                                .line_height = 32};
+
 /// Chinese speech bubbles: 16 pixels a character.
-inline constexpr Font say_font       {"font/unifont.otf",       0,   16,  1,   14,      16};
+inline constexpr Font say_font{
+    .file = "font/unifont.otf", .size = 16, .baseline = 14, .line_height = 16};
+
 /// English box texts and labels: 14 pixels a character.
-inline constexpr Font en_font        {"font/terminus-bold.otb", 0,   28,  1,   24,      30, &menu_font};
+inline constexpr Font en_font{.file = "font/terminus-bold.otb",
+                              .size = 28,
+                              .baseline = 24,
+                              .line_height = 30,
+                              .fallback = &menu_font,
+                              .heavy = true};
+
 /// English speech bubbles: 8 pixels a character.
-inline constexpr Font en_font_say    {"font/terminus-bold.otb", 0,   16,  1,   12,      15, &say_font};
+inline constexpr Font en_font_say{.file = "font/terminus-bold.otb",
+                                  .size = 16,
+                                  .baseline = 12,
+                                  .line_height = 15,
+                                  .fallback = &say_font};
+
 /// The HUD: 11 pixels a character.
-inline constexpr Font data_font      {"font/terminus-bold.otb", 0,   22,  1,   17,      22, &say_font};
+inline constexpr Font data_font{.file = "font/terminus-bold.otb",
+                                .size = 22,
+                                .baseline = 17,
+                                .line_height = 22,
+                                .fallback = &say_font,
+                                .heavy = true};
+
 /// Damage numbers.
-inline constexpr Font attack_font    {"font/terminus-bold.otb", 0,   16,  2,   26,      32};
+inline constexpr Font attack_font{
+    .file = "font/terminus-bold.otb", .size = 16, .zoom = 2, .baseline = 26, .line_height = 32};
+
 /// The error screen.
-inline constexpr Font error_font     {"font/FZXIANGSU12.ttf",   0,   16,  1,   14,      18};
-// clang-format on
+inline constexpr Font error_font{
+    .file = "font/FZXIANGSU12.ttf", .size = 16, .baseline = 14, .line_height = 18};

@@ -4,8 +4,20 @@
 
 #include "runtime/session.h"
 
+namespace {
+
+void thicken(Image& glyph) {
+  for (int y = 0; y < glyph.height; ++y) {
+    for (int x = glyph.width - 1; x > 0; --x) {
+      if (glyph.at(x - 1, y).alpha > 0) glyph.at(x, y) = glyph.at(x - 1, y);
+    }
+  }
+}
+
+}  // namespace
+
 FontBank::Face& FontBank::face(const Font& font) {
-  Face& face = faces_[{font.file, font.face, font.size}];
+  Face& face = faces_[{font.file, font.face, font.size, font.heavy}];
   if (!face.typeface) {
     const std::string file = data_folder_ + "/" + font.file;
     face.typeface = open_typeface(file, font.face, font.size);
@@ -18,7 +30,10 @@ FontBank::Match FontBank::find(const Font& font, char32_t character) {
   Face& own = face(font);
   const auto [entry, is_new] = own.letters.try_emplace(character);
   if (is_new) {
-    if (auto glyph = own.typeface->render(character)) entry->second = Letter{std::move(*glyph)};
+    if (auto glyph = own.typeface->render(character)) {
+      if (font.heavy) thicken(glyph->image);
+      entry->second = Letter{std::move(*glyph)};
+    }
   }
   if (entry->second) return {&*entry->second, font.zoom};
   return font.fallback ? find(*font.fallback, character) : Match{};

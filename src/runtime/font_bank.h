@@ -42,7 +42,7 @@ class FontBank {
   Face& face(const Font& font);
 
   std::string data_folder_;
-  std::map<std::tuple<std::string_view, int, int>, Face> faces_;
+  std::map<std::tuple<std::string_view, int, int, bool>, Face> faces_;
   std::deque<Sheet> sheets_;
   int pen_x_ = 0;
   int pen_y_ = 0;

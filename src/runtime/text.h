@@ -14,6 +14,7 @@ struct Font {
   int baseline = 0;  // screen pixels from the top of a line
   int line_height = 0;
   const Font* fallback = nullptr;  // for the characters it lacks
+  bool heavy = false;              // its upright strokes are a pixel wider than the file has them
 };
 
 enum class Align { left, center, right };
