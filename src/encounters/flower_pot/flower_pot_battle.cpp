@@ -92,7 +92,7 @@ Row lesson() {
       line(kindly, "There now, little one.| I am Plantern. I light the lamps here.",
            "没事了，小家伙。|\n我是灯笼草，\n这儿的灯都归我点。"),
       line(beaming, "Zombie or not, nobody is left in the dark on my round.",
-           "管你是不是僵尸，\n只要是我巡夜，\n就不会把谁丢在黑里。"),
+           "管你是不是僵尸，\n只要是我巡夜，\n就不会让谁摸黑走路。"),
       waiting_cue("#e", end_battle),
   };
 }

@@ -27,7 +27,7 @@ class obj_cnm : public Kind<obj_cnm, sentence_script> {
     sentence_list = {
         line(talking,
              "...Still standing there, sprout?|\nWhat are you waiting for?|\nThis is only a demo.",
-             "……还杵在那儿呢，小苗？|\n你到底在等什么？|\n这只是个试玩版。"),
+             "还杵在那儿呢，小苗？|\n你到底在等什么？|\n这只是个试玩版。"),
         line(talking, "No lesson.| No more town.|\nThis is the end.",
              "没有教学，|也没有路了。|\n到这儿就结束了。"),
         line(shouting, "SO LONG, SPROUT!", "永别啦，小苗！"),
@@ -70,8 +70,8 @@ class PlanternLesson : public Kind<PlanternLesson, obj_plantern_dialog> {
              "Wait, little one.| Not every\nplant stops at puzzles. Some\nwill fight you face to "
              "face.",
              "等等，小家伙。|\n有些植物可不只会设机关，\n它们会当面跟你打起来。"),
-        line(kindly, "So stay in my light.|\nI'll show you how to live\nthrough a battle, and win.",
-             "所以，别离开我的灯光。|\n我来教你怎么在战斗里\n活下来，再打赢它。"),
+        line(kindly, "But never you fear.|\nI'll show you how to live\nthrough a battle, and win.",
+             "不过你不用怕。|\n我来教你怎么在战斗里\n活下来，再打赢它。"),
         cue(&PlanternLesson::get_cut_short),
     };
   }
