@@ -50,8 +50,8 @@ TEST_F(FirstBattles, TheCoachIgnoresActsShakesWhenHitAndAlwaysHandsTheTurnBack) 
     press x
     press left
     until obj_training_jalapeno.x 180 300 z
-    until turn 3 3000 z
-    until whoseTurn me 300 z
+    until turn 20 9000 z
+    until whoseTurn me 100
   )");
-  EXPECT_LT(chosen_enemy().hp, 500);
+  EXPECT_EQ(enemies().size(), 1u);
 }

@@ -1,4 +1,4 @@
-#include "encounters/training/training_battle.h"
+#include "encounters/flower_pot/training_battle.h"
 
 #include "art/flower_pot.h"
 #include "audio/sounds.h"
@@ -59,6 +59,11 @@ class training_encounter : public Kind<training_encounter, Encounter> {
     // Nobody attacks here, so every later turn comes straight back.
     rows.try_emplace(static_cast<int>(gs().turn), Row{your_move()});
     return rows;
+  }
+
+  void after_drain(enemy_record& coach) override {
+    if (coach.hp <= 0) coach.hp = coach.hp_max;  // he always gets up for another round
+    Encounter::after_drain(coach);
   }
 
   std::string flavour_line() const override {
