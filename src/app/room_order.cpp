@@ -8,6 +8,7 @@
 #include "encounters/flower_pot/flower_pot_battle.h"
 #include "encounters/flower_pot/training_battle.h"
 #include "encounters/fume/fume_battle.h"
+#include "encounters/marigold/marigold_battle.h"
 #include "encounters/sunflower/sunflower_battle.h"
 #include "encounters/test_battle/test_battle.h"
 #include "world/broken_world/broken_world.h"
@@ -40,8 +41,8 @@ std::vector<RoomPlan> room_order() {
       {"flower_pot_room", build_flower_pot_room},
       {"omg_flower_pot_tip", build_omg_flower_pot_tip},
       {"omg_flower_pot_battle"},
-      {"marigold_appear"},
-      {"marigold_pe_battle"},
+      {"marigold_appear", build_marigold_appear},
+      {"marigold_pe_battle", build_marigold_pe_battle},
       {"sun_shroom_battle", build_sun_shroom_battle},
       {"cactus_ge_battle", build_cactus_ge_battle},
       {"peashooter_ge_battle"},

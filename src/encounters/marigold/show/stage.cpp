@@ -1,0 +1,79 @@
+#include "encounters/marigold/show/stage.h"
+
+#include "art/marigold.h"
+#include "audio/sounds.h"
+#include "battle/battle.h"
+#include "encounters/marigold/marigold.h"
+#include "encounters/marigold/script.h"
+
+void marigold_stage::on_create() {
+  sprite = spr_marigold_stage;
+  depth = depths::backdrop;
+}
+
+void marigold_stage::open_up() {
+  destroy_all<boxself>();
+  depth = the<box_background>().depth + 1;
+}
+
+void marigold_stage::on_draw() {
+  const bool behind_the_box = gs().left < 0 && gs().right > screen_width;
+  if (!behind_the_box) draw_self();
+}
+
+void obj_marigold_bg::on_create() {
+  sprite = spr_marigold_bg;
+  depth = depths::backdrop;
+  alpha = 0;
+}
+
+void obj_marigold_bg::on_step() {
+  tint = gs().bg_color;
+  set_hspeed(7 * scale_x);
+  alpha = approach(alpha, 1, 0.05);
+  if (x < 0 || x > screen_width) destroy();
+}
+
+void obj_dt3_view::draw_capture(const Surface& screen) {
+  if (at_most(scale, 0)) {
+    less = false;
+    scale = 0;
+    view().angle = 180;
+  }
+  scale += less ? -scale_add : scale_add;
+  scale_add += less ? 0.005 : -0.005;
+
+  fill_rect(whole_screen, colors::black);
+  if (!at_most(scale, 0)) draw_tiles(screen);
+  if (!less && at_least(scale, 1)) destroy();
+}
+
+void obj_dt3_view::draw_tiles(const Surface& screen) const {
+  const Point middle = View().center();
+  const double turned = view().angle;
+  // Each copy turns about its own middle, so that the wall stays centred.
+  const Point to_corner = polar(distance(middle, {}) * scale, heading_between(middle, {}) + turned);
+  const int reach = static_cast<int>(std::ceil(1 / scale)) - 1;
+  for (int column = -reach; column <= reach; ++column) {
+    for (int row = -reach; row <= reach; ++row) {
+      const Point at =
+          middle + to_corner + Point(screen_width * column, screen_height * row) * scale;
+      screen.draw(at.x, at.y, {.scale_x = scale, .scale_y = scale, .angle = turned});
+    }
+  }
+}
+
+void black7::on_create() {
+  start({.fade = 0.01});
+  alarm[0] = 120;
+}
+
+void black7::on_alarm(int) {
+  set_box(square_box, 1);
+  view().angle = 0;
+  mm_play(snd_new);
+  marigold().reappear();
+  the<obj_marigold_battle_leaves>().shake = false;
+  dialog_resume_at(curtain_call_entry, 1);
+  destroy();
+}
