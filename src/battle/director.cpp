@@ -14,7 +14,15 @@
 namespace {
 
 constexpr double bubble_reach = 240;
-constexpr double bubble_text_width = 189;
+constexpr Rect bubble_text_area{0, 0, 189, 84};
+
+const Font& bubble_font() { return gs().english ? en_font_say : say_font; }
+
+TextStyle bubble_style() {
+  return {.fill = colors::black,
+          .line_height = by_language(15.0, 19.0),
+          .wrap = bubble_text_area.width()};
+}
 
 int current_row() { return std::max(static_cast<int>(gs().turn), 0); }
 
@@ -165,9 +173,7 @@ void say_text::follow_frame() {
 
 void say_text::on_draw() {
   const std::string typed = without_pauses(characters(gs().say_text_string, 0, characters_typed()));
-  draw_text(
-      gs().english ? en_font_say : say_font, typed, x, y,
-      {.fill = colors::black, .line_height = by_language(15.0, 19.0), .wrap = bubble_text_width});
+  draw_text(bubble_font(), typed, x, y, bubble_style());
 }
 
 void say_text::on_destroy() { dialog_resume_at(director().sentence_cnt + 1, 1); }
@@ -178,4 +184,11 @@ say_text& set_say_text(std::string text, int hold) {
   auto& bubble = create<say_text>();
   bubble.time = hold;
   return bubble;
+}
+
+bool fits_bubble(std::string_view text) {
+  const std::string shown = without_pauses(text);
+  const Rect needed = measure_text(bubble_font(), shown, bubble_style());
+  return can_draw(bubble_font(), shown) && needed.width() <= bubble_text_area.width() &&
+         needed.height() <= bubble_text_area.height();
 }

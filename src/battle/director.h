@@ -59,3 +59,6 @@ class say_text : public Kind<say_text> {
 };
 
 say_text& set_say_text(std::string text, int hold);
+
+/// Whether a line in the present language can be shown whole.
+bool fits_bubble(std::string_view text);

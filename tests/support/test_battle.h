@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "core/stats.h"
+#include "support/test_game.h"
+
+/// A new game's player, just arrived in a battle room.
+class TestBattle : public TestGame {
+ public:
+  explicit TestBattle(const std::string& room = "battle_test") {
+    wait(1);
+    gs().player() = new_game_defaults();
+    run("room " + room);
+    wait(15);
+  }
+
+  /// Presses each key in turn: `press("right z z")`.
+  void press(const std::string& keys) {
+    std::istringstream names(keys);
+    for (std::string key; names >> key;) run("press " + key);
+  }
+
+  /// Runs frames until `done`, and answers how many it took; -1 when `limit` was not enough.
+  template <class Condition>
+  int frames_until(Condition done, int limit = 3000) {
+    for (int frames = 0; frames <= limit; ++frames, wait(1)) {
+      if (done()) return frames;
+    }
+    return -1;
+  }
+
+  /// A value after each of the next frames.
+  template <class Probe>
+  std::vector<double> watch(int frames, Probe probe) {
+    std::vector<double> values;
+    while (frames-- > 0) {
+      wait(1);
+      values.push_back(probe());
+    }
+    return values;
+  }
+};
+
+/// A row without its words, as in "S0 S2(20) > #c": faces, holds, speaker changes and cues.
+inline std::string outline(const Row& row) {
+  std::string text;
+  for (const Entry& entry : row) {
+    if (!text.empty()) text += " ";
+    if (const auto* speech = std::get_if<Speech>(&entry)) {
+      text += "S" + std::to_string(speech->face);
+      if (speech->hold > 0) text += "(" + std::to_string(speech->hold) + ")";
+    } else {
+      text += std::holds_alternative<Cue>(entry) ? std::get<Cue>(entry).word : ">";
+    }
+  }
+  return text;
+}
+
+/// The lines of the room's script, in either language, that spill out of the bubble.
+inline std::vector<std::string> overflowing_speeches() {
+  std::vector<std::string> faults;
+  for (bool english : {false, true}) {
+    gs().english = english;
+    for (const auto& [turn, row] : encounter().script()) {
+      for (const Entry& entry : row) {
+        const auto* speech = std::get_if<Speech>(&entry);
+        if (speech && !fits_bubble(speech->text)) faults.push_back(speech->text);
+      }
+    }
+  }
+  return faults;
+}
