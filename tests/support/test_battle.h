@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "core/save_file.h"
 #include "core/stats.h"
 #include "support/test_game.h"
 
@@ -13,6 +14,7 @@ class TestBattle : public TestGame {
   explicit TestBattle(const std::string& room = "battle_test") {
     wait(1);
     gs().player() = new_game_defaults();
+    save_file();
     run("room " + room);
     wait(15);
   }
@@ -30,6 +32,15 @@ class TestBattle : public TestGame {
       if (done()) return frames;
     }
     return -1;
+  }
+
+  /// Confirms every speech, and nothing else, until the battle comes to `state`.
+  void talk_until(WhoseTurn state, int limit = 5000) {
+    while (gs().whoseTurn != state) {
+      if (--limit < 0) throw std::runtime_error("the battle never came to that state");
+      if (exists<say_text>() && gs().say_text_index <= 0) run("hold z\nwait 1\nrelease z");
+      if (gs().whoseTurn != state) wait(1);
+    }
   }
 
   /// A value after each of the next frames.

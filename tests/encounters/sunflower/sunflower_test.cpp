@@ -20,7 +20,6 @@ class SunflowerTest : public testing::Test, protected TestBattle {
     frames_until(menu_text_done);
     press("z");
   }
-  void talk_until_menu() { run("until whoseTurn me 2000 z\nwait 1"); }
 };
 
 TEST_F(SunflowerTest, HerScriptKeepsItsShapeAndFitsTheBubble) {
@@ -56,7 +55,7 @@ TEST_F(SunflowerTest, EveryTurnHasItsLengthAndItsBullets) {
     });
     EXPECT_EQ(length, frames) << "turn " << turn;
     EXPECT_EQ(seen.size(), bullets) << "turn " << turn;
-    talk_until_menu();
+    talk_until(WhoseTurn::me);
   }
   EXPECT_TRUE(sunflower().mercy);
   EXPECT_EQ(gs().characteristic, Characteristic::red);
@@ -66,7 +65,7 @@ TEST_F(SunflowerTest, SheAnswersOneFlirtAndLetsActsBeFreeOnlyBeforeTheBattle) {
   press("right z z right z");
   wait(1);
   EXPECT_EQ(sunflower().frame, obj_sunflower_battle_head::blushing);
-  talk_until_menu();
+  talk_until(WhoseTurn::me);
 
   press("z z z");
   EXPECT_EQ(gs().menu_text_string, "But she refused.");
@@ -82,7 +81,7 @@ TEST_F(SunflowerTest, SheAnswersOneFlirtAndLetsActsBeFreeOnlyBeforeTheBattle) {
 
 TEST_F(SunflowerTest, HerThemeIsHeardAgainOnASecondTry) {
   press("left z z");
-  talk_until_menu();
+  talk_until(WhoseTurn::me);
   EXPECT_EQ(gs().characteristic, Characteristic::blue_down);
   EXPECT_EQ(view().x, 0);
   EXPECT_EQ(sound_gain(mus_sunflower_theme), 0);
