@@ -9,6 +9,7 @@
 #include "battle/small_effects.h"
 #include "battle/soul.h"
 #include "core/core.h"
+#include "core/walker.h"
 
 void place_battle_frame(const BattleFrame& options) {
   gs().turn = options.first_turn;
@@ -16,6 +17,7 @@ void place_battle_frame(const BattleFrame& options) {
   gs().damage = 0;
   gs().enemy_list = {};
   gs().whoseTurn = WhoseTurn::none;
+  for (Walker& walker : each<Walker>()) walker.visible = false;  // Try again brings it in shown
 
   create<box>();
   if (options.masked) create<boxself>().depth = depths::mask;
