@@ -3,6 +3,7 @@
 #include "art/marigold.h"
 #include "audio/sounds.h"
 #include "core/core.h"
+#include "encounters/marigold/bullets/juggled.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ class obj_stormstar : public Kind<obj_stormstar> {
 
 }  // namespace
 
-Juggled& create_star(double x, double y, double heading, double speed, double spin) {
-  return juggle<obj_star>({x, y}, heading, speed, spin);
+void create_star(double x, double y, double heading, double speed, double spin) {
+  juggle<obj_star>({x, y}, heading, speed, spin);
 }
 
 void create_stormstar(double x, double y, double heading, double top_speed, double spin, int stars,

@@ -1,9 +1,7 @@
 // Stars, and the shells that burst into rings of them.
 #pragma once
 
-#include "encounters/marigold/bullets/juggled.h"
-
-Juggled& create_star(double x, double y, double heading, double speed, double spin);
+void create_star(double x, double y, double heading, double speed, double spin);
 
 /// A harmless shell that comes from far back along `heading`, gathers speed, and bursts near
 /// (x, y) into a ring of stars, the first of which flies toward `first_star`.

@@ -11,16 +11,12 @@ namespace {
 constexpr double the_drop = 22.58;  // seconds into her track
 constexpr std::size_t most_streamers = 100;
 
-// Over the box's fill, and under everything that the player must read or dodge.
-constexpr double show_depth = 0.4;
-constexpr double wash_depth = 0.3;
-
 constexpr std::array soul_colors{colors::soul_aqua,   colors::soul_orange, colors::soul_blue,
                                  colors::soul_purple, colors::soul_green,  colors::soul_yellow};
 
 /// Washes the stage in the show's colour.
 class obj_colorful_surf : public Kind<obj_colorful_surf> {
-  void on_create() override { depth = wash_depth; }
+  void on_create() override { depth = stage_depths::wash; }
   void on_draw() override {
     if (gs().turn >= 2) fill_rect({-80, -80, 720, 560}, gs().bg_color, 0.25);
   }
@@ -36,7 +32,7 @@ Color next_hue(Color color) {
 void marigold_pe_battle_p1_player::on_create() {
   sprite = spr_marigold_background;
   frame_speed = 0.25;
-  depth = show_depth;
+  depth = stage_depths::show;
   gs().colorful = false;
   gs().bg_color = colors::white;
 }

@@ -6,12 +6,8 @@
 
 namespace {
 
-void throw_star(double x, double y, double heading, double spin) {
-  create_star(x, y, heading, 18, spin).depth = depths::buttons - 1;
-}
-
 void rain_on(Command one, Command other) {
-  for (Command command : {one, other}) throw_star(command_place(command).x, -10, 270, 7);
+  for (Command command : {one, other}) create_star(command_place(command).x, -10, 270, 18, 7);
 }
 
 bool list_open() {
@@ -27,9 +23,9 @@ void obj_menu_attack::on_alarm(int) {
   if (gs().whoseTurn == WhoseTurn::me) {
     even ? rain_on(Command::fight, Command::mercy) : rain_on(Command::act, Command::item);
   } else if (list_open() && even) {
-    for (double row : {287, 357}) throw_star(650, row, 180, 7);
+    for (double row : {287, 357}) create_star(650, row, 180, 18, 7);
   } else if (list_open()) {
-    throw_star(-10, 322, 0, -7);
+    create_star(-10, 322, 0, 18, -7);
   }
   alarm[0] = 15;
 }

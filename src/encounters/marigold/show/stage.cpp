@@ -3,6 +3,7 @@
 #include "art/marigold.h"
 #include "audio/sounds.h"
 #include "battle/battle.h"
+#include "battle/buttons.h"
 #include "encounters/marigold/marigold.h"
 #include "encounters/marigold/script.h"
 
@@ -13,7 +14,8 @@ void marigold_stage::on_create() {
 
 void marigold_stage::open_up() {
   destroy_all<boxself>();
-  depth = the<box_background>().depth + 1;
+  depth = stage_depths::theatre;
+  for (CommandButton& button : each<CommandButton>()) button.depth = stage_depths::buttons;
 }
 
 void marigold_stage::on_draw() {
@@ -23,7 +25,7 @@ void marigold_stage::on_draw() {
 
 void obj_marigold_bg::on_create() {
   sprite = spr_marigold_bg;
-  depth = depths::backdrop;
+  depth = stage_depths::wash;
   alpha = 0;
 }
 

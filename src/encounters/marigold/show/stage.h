@@ -3,11 +3,20 @@
 
 #include "core/effects.h"
 
+/// From the back to the front, once the show is on. The box's fill lies between the wash and the
+/// show, so that a soul of the wash's own colour still stands out; bullets lie in front of all.
+namespace stage_depths {
+inline constexpr double theatre = 4;
+inline constexpr double wash = 3;
+inline constexpr double show = 0.4;
+inline constexpr double buttons = 0.1;
+}  // namespace stage_depths
+
 class marigold_stage : public Kind<marigold_stage> {
  public:
   enum Frame { empty_house, dimmed };
 
-  /// Lifts the mask around the box, which from now on roams in front of the theatre.
+  /// Makes way for the show: the box and the bullets may now go anywhere, and nothing hides them.
   void open_up();
 
  private:
