@@ -11,6 +11,7 @@
 #include "encounters/marigold/marigold_battle.h"
 #include "encounters/sunflower/sunflower_battle.h"
 #include "encounters/test_battle/test_battle.h"
+#include "encounters/zompot/zompot_battle.h"
 #include "world/broken_world/broken_world.h"
 #include "world/ending/ending.h"
 #include "world/fog_bridge/fog_bridge.h"
@@ -40,7 +41,7 @@ std::vector<RoomPlan> room_order() {
       {"save", build_save_or_fake_title},
       {"flower_pot_room", build_flower_pot_room},
       {"omg_flower_pot_tip", build_omg_flower_pot_tip},
-      {"omg_flower_pot_battle"},
+      {"omg_flower_pot_battle", build_omg_flower_pot_battle},
       {"marigold_appear", build_marigold_appear},
       {"marigold_pe_battle", build_marigold_pe_battle},
       {"sun_shroom_battle", build_sun_shroom_battle},

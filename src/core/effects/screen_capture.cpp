@@ -30,7 +30,7 @@ void draw_color_split(const Surface& screen, int range, double height) {
   }
 }
 
-void obj_shit_surf::draw_capture(const Surface& screen) {
+void draw_torn_columns(const Surface& screen) {
   constexpr int column = 2;
   for (int left = 0; left < screen_width; left += column) {
     const double right = random_real(-5, 5);

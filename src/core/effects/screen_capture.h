@@ -27,12 +27,15 @@ class ScreenCapture : public Kind<ScreenCapture> {
 /// blue copy, each up to `range` pixels off. Only its top `height` rows are drawn.
 void draw_color_split(const Surface& screen, int range, double height = screen_height);
 
-/// Tears the screen into jittering columns.
+/// Draws the capture as thin columns, each a little off its place.
+void draw_torn_columns(const Surface& screen);
+
+/// Tears the screen until its alarm rings.
 class obj_shit_surf : public Kind<obj_shit_surf, ScreenCapture> {
  public:
   enum Alarm { end };
 
  private:
   void on_alarm(int) override { destroy(); }
-  void draw_capture(const Surface& screen) override;
+  void draw_capture(const Surface& screen) override { draw_torn_columns(screen); }
 };

@@ -1,0 +1,90 @@
+#include "encounters/zompot/effects.h"
+
+#include <utility>
+
+#include "audio/sounds.h"
+#include "core/core.h"
+#include "core/typewriter.h"
+#include "encounters/zompot/layers.h"
+#include "encounters/zompot/machine.h"
+
+Color random_color() {
+  const auto channel = [] { return static_cast<std::uint8_t>(random_int(0, 255)); };
+  return {channel(), channel(), channel()};
+}
+
+void red_mask::on_create() {
+  depth = layers::red_warning;
+  alpha = 0;
+}
+
+void red_mask::on_step() {
+  if (!warning) return;
+  alpha = std::sin(timer);
+  timer += 0.15;
+}
+
+void obj_warning_mask::on_create() { depth = layers::flash; }
+
+void obj_warning_mask::on_draw() {
+  if (!pine().flashing()) return destroy();
+  if (pine().lit()) cover_view(pine().tint, 0.3);
+}
+
+LastingGlitch::LastingGlitch() { depth = layers::glitch; }
+
+// Two glitches that captured each other would feed on their own output until nothing of the scene
+// was left, and a capture of a turned view would be turned once more when it is drawn. So this
+// one is taken upright, with no glitch in it.
+void LastingGlitch::on_end_step() {
+  const double view_angle = std::exchange(view().angle, 0);
+  for (ScreenCapture& glitch : each<ScreenCapture>()) glitch.draw = false;
+  ScreenCapture::on_end_step();
+  for (ScreenCapture& glitch : each<ScreenCapture>()) glitch.draw = true;
+  view().angle = view_angle;
+}
+
+void LastingGlitch::draw_capture(const Surface& screen) {
+  distort(screen);
+  fill_rect({gs().left, gs().top, gs().right, gs().bottom}, colors::black, 0.6);
+}
+
+void obj_omg_surf_p2::on_step() {
+  const bool calming = sound_position(mus_omg_flower_pot_battle_p2) >= 66.33;
+  state = approach(state, calming ? 0 : 20, 0.2);
+}
+
+void obj_omg_surf_p2::distort(const Surface& screen) {
+  constexpr int width = 2;
+  constexpr int height = 80;
+  const auto stray = [&](Rect cell, Color color) {
+    const double right = random_real(-state, state);
+    const double down = random_real(-state, state);
+    screen.draw_part(cell, view().x + cell.left + right, view().y + cell.top + down,
+                     {.tint = color});
+  };
+  for (int left = 0; left < screen_width; left += width) {
+    for (int top = 0; top < screen_height; top += height) {
+      stray(rect_at(left, top, width, height), colors::white);
+      stray(rect_at(left, top, width, height), random_color());
+    }
+  }
+}
+
+void obj_omg_view_rotater::on_step() {
+  view().angle = 60 * std::sin(timer);
+  timer += 0.05;
+  if (sound_playing(mus_omg_flower_pot_battle_p2) || std::abs(view().angle) >= 5) return;
+  view().angle = 0;
+  destroy();
+}
+
+void text_shade::on_create() { depth = layers::text_shade; }
+
+void text_shade::on_draw() {
+  const menu_text* text = first<menu_text>();
+  if (!text) return;
+  const Rect words = measure_text(box_font(), without_pauses(gs().menu_text_string));
+  fill_rounded_rect(rect_at(text->x - 50, text->y - 6, words.width() + 62, words.height() + 12), 8,
+                    colors::black, 0.9);
+}

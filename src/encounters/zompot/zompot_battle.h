@@ -1,0 +1,3 @@
+#pragma once
+
+void build_omg_flower_pot_battle();
