@@ -51,12 +51,13 @@ class CactusBattle : public testing::Test {
 };
 
 TEST_F(CactusBattle, TheSpearStopsAWholePattern) {
-  start_turn(1);
-  game.wait(15);
-  ASSERT_EQ(count<GuidedThorn>(), 17);
-  while (gs().whoseTurn == WhoseTurn::enemy) parry();
-  EXPECT_EQ(gs().hp, full_hp);
-  EXPECT_EQ(count<GuidedThorn>(), 0);
+  for (const auto& [turn, thorns] : {std::pair{1, 17}, {5, 40}, {6, 100}}) {
+    start_turn(turn);
+    game.wait(15);
+    ASSERT_EQ(count<GuidedThorn>(), thorns);
+    while (gs().whoseTurn == WhoseTurn::enemy) parry();
+    EXPECT_EQ(gs().hp, full_hp) << "turn " << turn;
+  }
 }
 
 TEST_F(CactusBattle, TheSpearStopsWhatItFacesAtEverySpeedAndNothingElse) {

@@ -1,4 +1,7 @@
-"""The Cactus's thorns and her rain. At angle 0 a thorn points right."""
+"""The Cactus's thorns and her rain. At angle 0 a thorn points right.
+
+The guided thorns fly across her body, so they have a white rim.
+"""
 
 from paint import *
 
@@ -11,7 +14,7 @@ NEEDLE = """
     """
 NEEDLE_MASK = Given(polygon([(2, 2), (14, 3), (26, 4.4), (26, 5.6), (14, 7), (2, 8)]))
 # Longer than a frame's flight, so that no thorn can step over the spear.
-GUIDED_MASK = Given(rect(2, 6, 22, 6))
+GUIDED_MASK = Given(rect(4, 8, 22, 6))
 
 
 @sprite(origin="centre", mask=NEEDLE_MASK)
@@ -28,7 +31,7 @@ def spr_cold_thorn():
 
 @sprite(origin="centre", mask=GUIDED_MASK)
 def spr_green_thorn():
-    """26 x 18: a straight green dart, for the spear to stop."""
+    """30 x 22: a straight green dart, for the spear to stop."""
     return grid(
         """
         .............
@@ -42,12 +45,12 @@ def spr_green_thorn():
         .............
         """,
         dml=SOUL_GREEN, w=WHITE,
-    )
+    ).padded().outlined(WHITE)
 
 
 @sprite(origin="centre", mask=GUIDED_MASK)
 def spr_rotate_green_thorn():
-    """26 x 18: the thorn that swings round to the far side: magenta, with a curled golden tail."""
+    """30 x 22: the thorn that swings round to the far side: magenta, with a curled golden tail."""
     return grid(
         """
         .yyyy........
@@ -60,8 +63,8 @@ def spr_rotate_green_thorn():
         ..YYYY.......
         .............
         """,
-        dml=mix(MAGENTA, MAGENTA.light, 0.4), w=WHITE, y=SUN.light, Y=SUN.mid,
-    )
+        dml=mix(MAGENTA, MAGENTA.light, 0.4), w=WHITE, y=SUN.mid, Y=SUN.dark,
+    ).padded().outlined(WHITE)
 
 
 @sprite(origin="centre")

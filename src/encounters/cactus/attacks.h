@@ -33,6 +33,6 @@ class cactus_attack : public Kind<cactus_attack, enemy_attack> {
 
   void ripen_one_thorn();
 
-  std::vector<Ref<Thorn>> thorn_list;  // those of the crown that have not turned green
+  std::vector<Ref<Thorn>> thorn_list;  // the crown, less those that have turned green
   int pincers_called = 0;
 };

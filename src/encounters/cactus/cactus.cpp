@@ -3,10 +3,13 @@
 #include "art/cactus.h"
 #include "audio/sounds.h"
 #include "battle/battle.h"
+#include "encounters/cactus/thorns.h"
 
 namespace {
 
 constexpr double mortal_depth = -1000;
+/// Thorns from above fly over her, or the player would see them too late.
+constexpr double undying_depth = thorn_depth + 1;
 constexpr double waist_height = 80;  // from the bottom half's place up to the top half's
 
 class CactusArm : public Kind<CactusArm, BodyPart> {

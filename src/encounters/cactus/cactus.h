@@ -3,9 +3,6 @@
 
 #include "battle/enemy_record.h"
 
-/// In front of the flashes and the loose thorns.
-inline constexpr double undying_depth = -1e8;
-
 /// Her record, which is her top half. It sits on the bottom half, its `main`.
 class CactusTopHalf : public Kind<CactusTopHalf, enemy_record> {
  protected:

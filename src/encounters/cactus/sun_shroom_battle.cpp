@@ -91,7 +91,7 @@ class sun_shroom_encounter : public Kind<sun_shroom_encounter, Encounter> {
   }
 
   Script script() override { return {{1, after_the_blow()}}; }
-  std::string flavour_line() const override { return tr("On my way.", "挡我的路。"); }
+  std::string flavour_line() const override { return tr("On my way.", "碍事。"); }
 
   void on_result_closed() override { item_attack(); }
   void on_spare_refused() override { item_attack(); }

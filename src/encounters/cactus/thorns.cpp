@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr double thorn_depth = -1000;
 constexpr double feint_range = 100;
 
 Thorn& point_backward(Thorn& thorn, double heading, double speed, ThornStyle style) {

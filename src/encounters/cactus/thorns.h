@@ -3,6 +3,8 @@
 
 #include "battle/bullet.h"
 
+inline constexpr double thorn_depth = -1000;
+
 /// Fades in while it turns to face its heading, then shoots off until it is swept away. Its two
 /// kinds are siblings.
 class Thorn : public Kind<Thorn, Bullet> {

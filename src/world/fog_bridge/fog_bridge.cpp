@@ -53,7 +53,7 @@ class obj_sun_shroom_dialog : public Kind<obj_sun_shroom_dialog, Talker> {
              "站、站住！|\n我是这座桥上的灯，\n我说不许过，就不许过！"),
         line(frightened, "I'm warning you,| I might\nbe poisonous.| Nobody has\never checked.",
              "我警告你，|我说不定有毒。|\n还从来没人验过呢。"),
-        line(worried, ".|||.|||.", "。|||。|||。"),
+        line(worried, ".|||.|||.", ".|||.|||."),
         line(brave, "F-FIGHT ME!", "来、来决斗吧！"),
         cue(&obj_sun_shroom_dialog::challenge),
     };
