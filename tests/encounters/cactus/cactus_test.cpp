@@ -14,7 +14,8 @@ constexpr double full_hp = 56;
 class CactusBattle : public testing::Test {
  protected:
   CactusBattle() {
-    game.run("set lv 10\nset hp 56\nroom cactus_ge_battle\nuntil whoseTurn me 300 z");
+    game.run("set lv 10\nset hp 56\nroom cactus_ge_battle");
+    game.run("until say_text.count 1 40\nuntil say_text.count 0 300 z\nuntil whoseTurn me 2");
   }
 
   void start_turn(int turn) {
