@@ -1,0 +1,194 @@
+#include "lookahead/search.h"
+
+#include <limits>
+
+#include "core/game_state.h"
+#include "lookahead/moves.h"
+#include "lookahead/situation.h"
+
+namespace {
+
+constexpr double unlimited = std::numeric_limits<double>::infinity();
+constexpr int narrowest = 2;
+constexpr int widening = 4;
+constexpr int fine_from_width = 32;
+
+// Costs are in HP. All but death are paid for each beat.
+constexpr double death_cost = 1000;
+constexpr double delay_cost = 0.02;        // while there is something to choose or to reach
+constexpr double lure_cost = 0.0003;       // for each pixel from it
+constexpr double off_center_cost = 1e-7;   // for each pixel from the middle of the box
+constexpr double farthest_counted = 2000;  // pixels
+/// How much the beam prefers a cheap future to an unusual one.
+constexpr double thrift = 2;
+
+double hp_lost(const Plan& plan) {
+  double lost = 0;
+  for (const Move& move : plan) lost += move.hp_lost;
+  return lost;
+}
+
+/// The stats watcher sees to the death in the next frame, which a trial never plays.
+bool dying() { return at_most(gs().hp, 0) || gs().die; }
+
+}  // namespace
+
+struct Search::Task {
+  const Tactics& tactics;
+  const Plan& earlier;
+  Activity activity;
+  Timeline::Mark start;
+};
+
+/// Where some moves have led.
+struct Search::Future {
+  Timeline::Mark mark;
+  Plan moves = {};
+  double hp_lost = 0;
+  double cost = 0;
+  bool as_earlier = true;  // it has not strayed from the earlier plan
+};
+
+/// One more move. It holds no copy of the game, since most steps are dropped.
+struct Search::Step {
+  const Future* from;
+  Move move;
+  double cost;
+  bool as_earlier;
+  bool last;
+  Bearing bearing;
+
+  Plan moves() const {
+    Plan all = from->moves;
+    all.push_back(move);
+    return all;
+  }
+
+  /// Picks the cheapest, the earlier plan's, and then one by one the step that is farthest from
+  /// all those picked, for its price.
+  static std::vector<Step> varied(const std::vector<Step>& steps, std::size_t width) {
+    std::vector<Step> picked;
+    std::vector<double> gaps(steps.size(), unlimited);
+    std::vector<double> merits(steps.size());
+    const auto pick = [&](std::size_t which) {
+      if (gaps[which] == 0 && !steps[which].as_earlier) return;
+      picked.push_back(steps[which]);
+      for (std::size_t i = 0; i < steps.size(); ++i) {
+        const double gap = steps[i].bearing.distance_to(steps[which].bearing);
+        if (gap >= gaps[i]) continue;
+        gaps[i] = gap;
+        merits[i] = std::log(gap) - thrift * steps[i].cost;
+      }
+    };
+
+    const auto cheapest = std::ranges::min_element(steps, {}, &Step::cost);
+    const auto earlier = std::ranges::find_if(steps, &Step::as_earlier);
+    pick(cheapest - steps.begin());
+    if (earlier != steps.end() && earlier != cheapest) pick(earlier - steps.begin());
+    while (picked.size() < width) {
+      const auto best = std::ranges::max_element(merits);
+      if (*best == -unlimited) break;
+      pick(best - merits.begin());
+    }
+    return picked;
+  }
+};
+
+Plan Search::plan(const Tactics& tactics, const Plan& earlier) {
+  const Task task{tactics, earlier, activity(), timeline_.mark()};
+  // What the earlier plan loses, the widest beam has already failed to save.
+  std::optional<Plan> found;
+  for (int width = narrowest; !found && width < effort_.width; width *= widening) {
+    found = beam(task, width, hp_lost(earlier));
+  }
+  if (!found) found = beam(task, effort_.width, unlimited);
+  timeline_.return_to(task.start);
+  return *found;
+}
+
+std::optional<Plan> Search::beam(const Task& task, int width, double most_hp) {
+  std::vector<Future> futures{{task.start}};
+  std::optional<Plan> best;
+  double best_cost = unlimited;
+
+  for (int beats_left = effort_.horizon / effort_.beat; beats_left-- > 0;) {
+    std::vector<Step> steps;
+    for (const Future& future : futures) {
+      timeline_.return_to(future.mark);
+      std::vector<Keys> moves = possible_moves(task.tactics, width >= fine_from_width);
+      if (future.as_earlier && future.moves.size() < task.earlier.size()) {
+        const Keys planned = task.earlier[future.moves.size()].keys;
+        if (std::ranges::find(moves, planned) == moves.end()) moves.push_back(planned);
+      }
+
+      for (const Keys keys : moves) {
+        const Step step = try_move(future, keys, task);
+        const bool acceptable = most_hp == unlimited ||
+                                (!dying() && at_most(future.hp_lost + step.move.hp_lost, most_hp));
+        if (!acceptable) continue;
+        // Of two deaths the later is better: something may yet turn up.
+        const double cost = step.cost + (dying() ? death_cost * (1 + beats_left) : 0);
+        if (cost >= best_cost) continue;
+        if (step.last || beats_left == 0) {
+          best = step.moves();
+          best_cost = cost;
+        } else {
+          steps.push_back(step);
+        }
+      }
+    }
+    if (steps.empty()) break;
+
+    std::vector<Future> next;
+    for (const Step& step : Step::varied(steps, width)) next.push_back(follow(step));
+    futures = std::move(next);
+  }
+  return best;
+}
+
+Search::Step Search::try_move(const Future& from, Keys keys, const Task& task) {
+  const double lost = play_beat(from, keys);
+  const std::size_t index = from.moves.size();
+  const bool last = dying() || activity() != task.activity || !engine().running();
+  return {.from = &from,
+          .move = {keys, lost},
+          .cost = from.cost + lost + (last ? 0 : impatience()),
+          .as_earlier =
+              from.as_earlier && index < task.earlier.size() && task.earlier[index].keys == keys,
+          .last = last,
+          .bearing = {}};
+}
+
+Search::Future Search::follow(const Step& step) {
+  play_beat(*step.from, step.move.keys);
+  return {timeline_.mark(), step.moves(), step.from->hp_lost + step.move.hp_lost, step.cost,
+          step.as_earlier};
+}
+
+/// Gives the HP lost.
+double Search::play_beat(const Future& from, Keys keys) {
+  timeline_.return_to(from.mark);
+  hold(keys);
+  double lost = 0;
+  for (int frame = 0; frame < effort_.beat && !dying(); ++frame) {
+    const double hp = gs().hp;
+    engine().run_frame(Engine::Picture::skipped);
+    lost += std::max(hp - gs().hp, 0.0);
+  }
+  if (engine().last_error) throw std::runtime_error("a tried move met: " + *engine().last_error);
+  return lost;
+}
+
+/// The small costs, which choose among moves that lose the same HP.
+double Search::impatience() {
+  if (activity() == Activity::choosing) return delay_cost;
+  if (!steering() || !hero()) return 0;
+  const Point place = hero()->position();
+  if (const Instance* goal = lure()) {
+    const double way = activity() == Activity::walking ? footpaths_.length(place, goal->position())
+                                                       : distance(place, goal->position());
+    return delay_cost + lure_cost * std::min(way, farthest_counted);
+  }
+  const Point middle{(gs().left + gs().right) / 2, (gs().top + gs().bottom) / 2};
+  return off_center_cost * distance(place, middle);
+}

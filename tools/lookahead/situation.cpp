@@ -1,0 +1,118 @@
+#include "lookahead/situation.h"
+
+#include "battle/encounter.h"
+#include "battle/soul.h"
+#include "battle/spear.h"
+#include "core/walker.h"
+#include "lookahead/keys.h"
+#include "runtime/engine.h"
+#include "world/walker.h"
+
+namespace {
+
+struct Attraction {
+  std::string_view kind;
+  Activity during;
+  bool only_when_hurt = false;
+};
+
+constexpr std::array<Attraction, 8> attractions{{
+    {"obj_wnb_key6", Activity::walking},
+    {"obj_trigger_walling_nut_bowling_on", Activity::walking},
+    {"obj_trigger_bmss", Activity::walking},
+    {"obj_trigger_trial", Activity::walking},
+    {"obj_flower_pot_save_point", Activity::walking},
+    {"obj_act_button_enemy", Activity::enduring},
+    {"obj_act_button_choose", Activity::enduring},
+    {"obj_item_button_enemy", Activity::enduring, true},
+}};
+
+const std::vector<const KindInfo*>& attractive_kinds() {
+  static const auto kinds = [] {
+    std::vector<const KindInfo*> found;
+    for (const Attraction& attraction : attractions) found.push_back(find_kind(attraction.kind));
+    return found;
+  }();
+  return kinds;
+}
+
+/// A flying button that has been used fades or hides. One that has sunk out of sight is lost.
+bool on_offer(const Instance& button) {
+  return button.visible && button.alpha >= 1 && button.y < screen_height + 100;
+}
+
+int momentum_of(const obj_soul& heart) {
+  switch (gs().characteristic) {
+    case Characteristic::orange: return static_cast<int>(heart.moveDirection.value_or(Side::left));
+    case Characteristic::green:
+      return exists<obj_spear>() ? static_cast<int>(the<obj_spear>().angle) : 0;
+    case Characteristic::purple: return heart.moving;
+    case Characteristic::blue_down:
+    case Characteristic::blue_up:
+    case Characteristic::blue_left:
+    case Characteristic::blue_right: return heart.isFalling ? heart.waitTime + 1 : 0;
+    default: return 0;
+  }
+}
+
+/// Where a fresh press counts, the keys that must be let go of first.
+unsigned spent_keys() {
+  const bool by_presses =
+      activity() == Activity::choosing || gs().characteristic == Characteristic::purple;
+  unsigned spent = 0;
+  for (const auto& [key, name] : keyboard) spent = 2 * spent + (by_presses && key_held(key));
+  return spent;
+}
+
+}  // namespace
+
+Activity activity() {
+  switch (gs().whoseTurn) {
+    case WhoseTurn::me:
+    case WhoseTurn::name_fight:
+    case WhoseTurn::name_act:
+    case WhoseTurn::act:
+    case WhoseTurn::item:
+    case WhoseTurn::mercy: return Activity::choosing;
+    default: return walker_is_free() ? Activity::walking : Activity::enduring;
+  }
+}
+
+bool steering() {
+  const WhoseTurn state = gs().whoseTurn;
+  if (state == WhoseTurn::none) return exists<Encounter>() && encounter().soul_roams();
+  return state == WhoseTurn::enemy || state == WhoseTurn::omg_call || walker_is_free();
+}
+
+const Instance* hero() {
+  if (const obj_soul* heart = first<obj_soul>()) return heart;
+  return first<Walker>();
+}
+
+const Instance* lure() {
+  if (!steering()) return nullptr;
+  for (std::size_t i = 0; i < attractions.size(); ++i) {
+    const Attraction& attraction = attractions[i];
+    if (attraction.during != activity() || !attractive_kinds()[i]) continue;
+    if (attraction.only_when_hurt && at_least(gs().hp, gs().hp_max)) continue;
+    for (const Instance* thing : engine().world().members(*attractive_kinds()[i])) {
+      if (thing->alive() && (activity() == Activity::walking || on_offer(*thing))) return thing;
+    }
+  }
+  return nullptr;
+}
+
+Bearing::Bearing() {
+  if (hero()) place_ = hero()->position();
+  stance_.state = static_cast<int>(gs().whoseTurn);
+  if (!exists<obj_soul>()) return;
+  stance_.momentum = momentum_of(soul());
+  stance_.spent_keys = spent_keys();
+  for (const Bullet& bullet : each<Bullet>()) field_ += bullet.x + 3 * bullet.y + bullet.angle;
+}
+
+double Bearing::distance_to(const Bearing& other) const {
+  const Point gap = place_ - other.place_;
+  return std::abs(gap.x) + std::abs(gap.y) + 8 * (stance_ != other.stance_) +
+         (field_ != other.field_);
+}
