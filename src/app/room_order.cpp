@@ -9,6 +9,7 @@
 #include "encounters/flower_pot/training_battle.h"
 #include "encounters/fume/fume_battle.h"
 #include "encounters/marigold/marigold_battle.h"
+#include "encounters/peashooter/peashooter_battle.h"
 #include "encounters/sunflower/sunflower_battle.h"
 #include "encounters/test_battle/test_battle.h"
 #include "encounters/zompot/zompot_battle.h"
@@ -16,6 +17,7 @@
 #include "world/ending/ending.h"
 #include "world/fog_bridge/fog_bridge.h"
 #include "world/garden/garden.h"
+#include "world/roof/roof.h"
 #include "world/unsodded/unsodded.h"
 #include "world/walking_test.h"
 
@@ -32,7 +34,7 @@ std::vector<RoomPlan> room_order() {
       {"unsodded_slot_machine", build_unsodded_slot_machine},
       {"unsodded_wall_nut_bowling", build_unsodded_wall_nut_bowling},
       {"fog_bridge", build_fog_bridge},
-      {"roof"},
+      {"roof", build_roof},
       {"flower_pot_battle", build_flower_pot_battle},
       {"training_jalapeno_battle", build_training_jalapeno_battle},
       {"sunflower_ne_battle", build_sunflower_ne_battle},
@@ -46,7 +48,7 @@ std::vector<RoomPlan> room_order() {
       {"marigold_pe_battle", build_marigold_pe_battle},
       {"sun_shroom_battle", build_sun_shroom_battle},
       {"cactus_ge_battle", build_cactus_ge_battle},
-      {"peashooter_ge_battle"},
+      {"peashooter_ge_battle", build_peashooter_ge_battle},
       {"ge_ending", build_ge_ending},
       {"error_room", build_error_room},
       {"soul_break_animate", build_soul_break_animate},

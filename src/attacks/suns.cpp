@@ -18,9 +18,7 @@ Sun& create_sun(Point from, double heading, double speed, double slowing, double
 /// `cnt` counts the frames drawn, from 1.
 void draw_warning(const Instance& line, int cnt) {
   const Point reach = polar(1000, line.angle);
-  draw_line(line.position() - reach, line.position() + reach, 1,
-            cnt % 2 == 1 ? colors::yellow : colors::red);
-  mm_play(snd_warning);
+  flash_warning(line.position() - reach, line.position() + reach, cnt);
 }
 
 template <class T>
@@ -32,6 +30,11 @@ T& create_line(Point through, double angle, int frames) {
 }
 
 }  // namespace
+
+void flash_warning(Point from, Point to, int cnt) {
+  draw_line(from, to, 1, cnt % 2 == 1 ? colors::yellow : colors::red);
+  mm_play(snd_warning);
+}
 
 void Sun::kindle(Temperature to) {
   temperature = to;

@@ -32,6 +32,7 @@ double opacity(ParticleShape shape, Point point) {
       const bool twig = std::abs(arm.x + arm.y - 0.5) < 0.1 && arm.y > -0.28;
       return radius < 1 && (arm.y > -0.09 || twig);
     }
+    case ParticleShape::sphere: return std::ceil(std::max(1 - radius * radius, 0.0) * 4) / 4;
     case ParticleShape::cloud: {
       const double edge = 0.86 + 0.08 * cos_deg(5 * bearing) + 0.05 * sin_deg(2 * bearing);
       return std::ceil(std::clamp(1 - radius / edge, 0.0, 1.0) * 6) / 6;
@@ -96,6 +97,7 @@ void ParticleSystem::on_end_step() {
     }
     particle.place = particle.place + step;
     particle.size = std::max(particle.size + type.growth, 0.0);
+    particle.swell = wiggle(type.size_wiggle);
     ++particle.age;
   }
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
@@ -107,17 +109,19 @@ void ParticleSystem::on_end_step() {
 
 void ParticleSystem::on_draw() {
   if (!engine().canvas.open()) return;
+  const Blending restored(Blend::normal);
   for (const Particle& particle : particles_) {
     const ParticleType& type = particle.type;
     const double lived = static_cast<double>(particle.age) / std::max(particle.life, 1);
     const Look look{
         .frame = type.animated ? particle.first_frame + particle.age : 0.0,
-        .scale_x = particle.size,
-        .scale_y = particle.size,
+        .scale_x = particle.size + particle.swell,
+        .scale_y = particle.size + particle.swell,
         .angle = type.faces_heading ? particle.heading : 0,
         .tint = mix(type.birth_color, type.death_color, lived),
         .alpha = alpha_at(type, lived),
     };
+    engine().canvas.set_blend(type.blend);
     if (type.sprite) {
       draw_sprite(type.sprite, particle.place.x, particle.place.y, look);
     } else {

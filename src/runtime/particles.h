@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "runtime/draw.h"
 #include "runtime/kind.h"
 
 /// A value picked anew for each particle.
@@ -12,7 +13,7 @@ struct Range {
 };
 
 /// The built-in shapes are white and 64 pixels across at size 1.
-enum class ParticleShape { square, explosion, snowflake, cloud };
+enum class ParticleShape { square, explosion, snowflake, cloud, sphere };
 
 struct ParticleType {
   ParticleShape shape = ParticleShape::square;
@@ -20,7 +21,8 @@ struct ParticleType {
   bool animated = false;  // the sprite runs a frame a frame, from a random one
   Range life = {100};     // frames
   Range size = {1};
-  double growth = 0;  // a frame
+  double growth = 0;       // a frame
+  double size_wiggle = 0;  // it is drawn up to this much larger or smaller
   Range speed = {};
   double acceleration = 0;  // a frame; a particle that has slowed to a stop stays there
   double speed_wiggle = 0;  // each step is up to this much faster or slower
@@ -33,6 +35,7 @@ struct ParticleType {
   double birth_alpha = 1;
   std::optional<double> midlife_alpha = {};
   double death_alpha = birth_alpha;
+  Blend blend = Blend::normal;
 };
 
 /// Moves and draws its particles at its own depth. It is an instance like any other, so it ends
@@ -53,6 +56,7 @@ class ParticleSystem : public Kind<ParticleSystem> {
     Point place;
     double size, speed, heading;
     int age, life, first_frame;
+    double swell = 0;  // this frame's wiggle of the size
   };
   struct Stream {
     ParticleType type;

@@ -1,0 +1,52 @@
+#include "encounters/peashooter/stage.h"
+
+#include "art/peashooter.h"
+#include "audio/sounds.h"
+#include "battle/battle.h"
+#include "core/effects.h"
+#include "encounters/peashooter/peashooter.h"
+
+void peashooter_ge_battle_p1_player::on_create() { start_track(mus_peashooter_ge_battle_p1); }
+
+void peashooter_ge_battle_p1_player::on_step() {
+  if (gs().phase == 2) {
+    mm_stop(mus_peashooter_ge_battle_p1);
+  } else if (!sound_playing(mus_peashooter_ge_battle_p1)) {
+    mm_play(mus_peashooter_ge_battle_p1);
+  }
+}
+
+void obj_background::on_create() {
+  sprite = spr_background;
+  move_to({320, screen_height});
+  depth = -10;
+  scale_x = 100;
+  angle = 180;
+  visible = false;
+}
+
+void obj_background::on_step() {
+  visible = gs().phase == 2;
+  scale_y = 0.6 + 0.2 * std::sin(++timer / 10.0);
+}
+
+void obj_frame_damage::on_create() {
+  sprite = spr_frame_damage;
+  move_to({320, 410});
+  depth = -1000000;
+  visible = false;
+}
+
+void obj_frame_damage::on_step() { y = std::max(gs().bottom, 390.0) + 20; }
+
+void black11::on_create() { depth = Cover{}.depth; }
+
+// Under the giant pea it thickens by itself, and the music sinks beneath it.
+void black11::on_step() {
+  if (gs().turn != last_turn) return;
+  light += 0.01;
+  mm_set_volume(mus_peashooter_ge_battle_p2, sound_gain(mus_peashooter_ge_battle_p2) - 0.005);
+  if (at_least(light, 0.6)) destroy();
+}
+
+void black11::on_draw() { cover_view(colors::white, light); }

@@ -1,0 +1,58 @@
+// The words that the Peashooter's turns are written in.
+#pragma once
+
+#include "attacks/peablaster.h"
+#include "attacks/peas.h"
+#include "attacks/suns.h"
+#include "audio/sounds.h"
+#include "battle/battle.h"
+#include "battle/platforms.h"
+#include "encounters/peashooter/peashooter.h"
+
+namespace peashooter_turns {
+
+using enum Entrance;
+using enum obj_peashooter_battle_head::Face;
+
+using PeaSpawner = Pea& (*)(double, double, double, double, SpawnFlags);
+inline Pea& plain(double x, double y, double heading, double speed, SpawnFlags flags = {}) {
+  return create_pea_normal(x, y, heading, speed, flags);
+}
+inline Pea& hot(double x, double y, double heading, double speed, SpawnFlags flags = {}) {
+  return create_hot_pea_normal(x, y, heading, speed, flags);
+}
+inline Pea& cold(double x, double y, double heading, double speed, SpawnFlags flags = {}) {
+  return create_cold_pea_normal(x, y, heading, speed, flags);
+}
+
+inline constexpr double pitch = 26;  // of a wall of peas
+inline constexpr Point middle{320, 322};
+inline constexpr BoxEdges left_square{24, 159, 255, 390};
+inline constexpr BoxEdges right_square{481, 616, 255, 390};
+
+/// The heights of the rows of peas in the usual box, counted from its ceiling or its floor.
+inline double from_top(int row) { return 270 + pitch * row; }
+inline double from_floor(int row) { return 375 - pitch * row; }
+
+/// How far back a stream's next pea starts, to keep a pitch behind the last one, which is `stride`
+/// pixels short of that.
+inline double stagger(int stride, int firing) { return stride * firing % 26; }
+
+/// The bend of a gap that sweeps ever more gently from column to column.
+inline double sweep(int column, double columns) { return 39 * std::tan(1 - column / columns); }
+
+inline double toward_soul(Point from) { return heading_between(from, soul().position()); }
+
+/// An upright wall: `each` peas going up from `above`, and as many going down from `below`.
+void gapped_column(PeaSpawner pea, double x, double above, double below, int each, double heading,
+                   double speed, SpawnFlags flags = {});
+/// The same lying down: from `left` leftward, and from `right` rightward.
+void gapped_row(PeaSpawner pea, double left, double right, double y, int each, double heading,
+                double speed);
+
+void blaster(Point place, double heading, int wait, double width, Entrance entrance);
+/// A blaster that fires through `target` from `range` pixels away.
+void blaster_at(Point target, double range, double heading, int wait, double width,
+                Entrance entrance);
+
+}  // namespace peashooter_turns
