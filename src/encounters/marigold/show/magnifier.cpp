@@ -1,7 +1,5 @@
 #include "encounters/marigold/show/magnifier.h"
 
-#include <utility>
-
 #include "battle/battle.h"
 
 namespace {
@@ -11,21 +9,22 @@ Point toward_corner(double zoom) {
   return polar(100 * zoom, heading_between(View().center(), {}) - view().angle);
 }
 
+void slide_view_to(Point corner) {
+  view().x = corner.x;
+  view().y = corner.y;
+}
+
 }  // namespace
 
 // The surface holds only the screen's top-left sixteenth, which is far cheaper to fill than a
 // whole screen. For the capture, the view is slid until the soul stands in the middle of that.
 void Magnifier::capture() {
-  View slid = view();
-  const Point shift = soul().position() - toward_corner(full_zoom - 1) - slid.center();
-  slid.x += shift.x;
-  slid.y += shift.y;
-
-  const View kept = std::exchange(view(), slid);
+  const Point home = view().corner();
+  slide_view_to(home + soul().position() - toward_corner(full_zoom - 1) - view().center());
   isRedraw = true;
   surface.capture_screen();
   isRedraw = false;
-  view() = kept;
+  slide_view_to(home);
 }
 
 void Magnifier::draw() {
