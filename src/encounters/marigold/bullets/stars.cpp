@@ -10,7 +10,7 @@ namespace {
 /// Behind it stand six ever fainter copies, a frame's flight apart.
 void draw_with_trail(const Instance& star) {
   for (int behind = 6; behind >= 1; --behind) {
-    const Point at = star.position() - polar(star.speed() * behind, star.heading());
+    const Point at = star.position() - Point{star.hspeed(), star.vspeed()} * behind;
     Look ghost = star.look();
     ghost.alpha *= 0.75 / behind;
     draw_sprite(star.sprite, at.x, at.y, ghost);

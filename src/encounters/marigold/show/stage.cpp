@@ -18,9 +18,10 @@ void marigold_stage::open_up() {
   for (CommandButton& button : each<CommandButton>()) button.depth = stage_depths::buttons;
 }
 
-void marigold_stage::on_draw() {
-  const bool behind_the_box = gs().left < 0 && gs().right > screen_width;
-  if (!behind_the_box) draw_self();
+// A box as large as the screen is plain black, and the finale has no time to paint that.
+void marigold_stage::on_end_step() {
+  const bool box_fills_screen = gs().left < 0 && gs().right > screen_width;
+  visible = the<box_background>().visible = !box_fills_screen;
 }
 
 void obj_marigold_bg::on_create() {
@@ -35,6 +36,8 @@ void obj_marigold_bg::on_step() {
   alpha = approach(alpha, 1, 0.05);
   if (x < 0 || x > screen_width) destroy();
 }
+
+void obj_dt3_view::on_create() { depth = depths::blackout - 1; }
 
 void obj_dt3_view::draw_capture(const Surface& screen) {
   if (at_most(scale, 0)) {

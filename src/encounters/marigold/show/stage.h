@@ -21,7 +21,7 @@ class marigold_stage : public Kind<marigold_stage> {
 
  private:
   void on_create() override;
-  void on_draw() override;
+  void on_end_step() override;
 };
 
 /// A band of the show's colour that sweeps across the stage; mirrored, it sweeps to the left.
@@ -32,6 +32,7 @@ class obj_marigold_bg : public Kind<obj_marigold_bg> {
 
 /// Shrinks the screen into a wall of copies, turns the view upside down and grows it back.
 class obj_dt3_view : public Kind<obj_dt3_view, ScreenCapture> {
+  void on_create() override;
   void draw_capture(const Surface& screen) override;
   void draw_tiles(const Surface& screen) const;
 
