@@ -41,6 +41,7 @@ class obj_stormstar : public Kind<obj_stormstar> {
 
   void on_create() override {
     sprite = spr_stormstar;
+    depth = depths::over_box + 0.01;  // behind the stars, which hurt, and so drawn in one batch
     alarm[gather_speed] = 2;
     mm_play(snd_star);
   }
