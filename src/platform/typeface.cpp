@@ -22,7 +22,8 @@ class SdlTypeface : public Typeface {
     TTF_Quit();
   }
 
-  bool opened() const { return font_ != nullptr; }
+  /// A file that was cut short may open, and then hold no glyph at all.
+  bool opened() const { return font_ && TTF_GlyphIsProvided32(font_.get(), 'a'); }
 
   std::optional<Glyph> render(char32_t character) override {
     Glyph glyph{.image = {}, .ascent = TTF_FontAscent(font_.get())};

@@ -59,4 +59,18 @@ TEST(Files, AMissingOrDamagedAssetIsAFatalErrorThatNamesIt) {
               ThrowsMessage<FatalError>(HasSubstr(en_font.file)));
 }
 
+TEST(Files, ATrackOrAFontThatWasCutShortIsDamaged) {
+  const PrivateFolder data;
+  Engine engine(bare_game(), {data.path(), data.path(), data.path()}, {});
+  const auto copy_half = [](const std::string& file, const std::string& copy) {
+    const std::string whole = read_file(executable_folder() + "/" + file).value();
+    write_file(data_file(copy), whole.substr(0, whole.size() / 2));
+  };
+  copy_half("music/mus_tale.ogg", "half.ogg");
+  copy_half(en_font.file, "half.otb");
+
+  EXPECT_THROW(load_sound("half.ogg"), FatalError);
+  EXPECT_THROW(measure_text({.file = "half.otb", .size = en_font.size}, "a"), FatalError);
+}
+
 }  // namespace
