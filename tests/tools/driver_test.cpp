@@ -8,6 +8,8 @@ TEST(Driver, ReadsAndWritesTheGamesValues) {
   TestGame game;
   EXPECT_EQ(game.run(R"(
     set item_list[2] 5     # a comment
+    seed 4294967295
+    keep box.x 1           # there is none yet
     keep gold 7
     set gold 1
     wait 3

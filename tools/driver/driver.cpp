@@ -35,12 +35,14 @@ const KindInfo& kind_named(const std::string& name) {
   return *kind;
 }
 
-int count_in(const std::string& text, int most = 1'000'000'000) {
+/// For `most` up to 2^53, where a double stops holding every whole number.
+template <class Whole = int>
+Whole count_in(const std::string& text, Whole most = 1'000'000'000) {
   const double number = number_in(text);
   if (number < 0 || number > most || number != std::floor(number)) {
     throw std::runtime_error(fmt::format("{} is not a whole number from 0 to {}", text, most));
   }
-  return static_cast<int>(number);
+  return static_cast<Whole>(number);
 }
 
 /// Numbers are compared as the game shows them, so that 19.5 matches 19.50.
@@ -103,7 +105,7 @@ void Driver::execute(const Words& words) {
   const auto place = [&] { return Point{number_in(words[2]), number_in(words[3])}; };
 
   if (is("seed", 1)) {
-    engine.random = Random(count_in(words[1]));
+    engine.random = Random(count_in(words[1], std::int64_t{1} << 53));
   } else if (is("wait", 1)) {
     wait(count_in(words[1]));
   } else if (is("press", 1)) {
@@ -148,7 +150,13 @@ void Driver::execute(const Words& words) {
 
 void Driver::before_frame() {
   check_game();
-  for (const auto& [name, write] : kept_) write();
+  for (const auto& [name, write] : kept_) {
+    try {
+      write();
+    } catch (const NoInstance&) {
+      // It is kept whenever there is one.
+    }
+  }
 }
 
 void Driver::check_game() const {
