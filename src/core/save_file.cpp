@@ -83,6 +83,10 @@ class SaveReader {
       if (*value != std::floor(*value)) fail();
       field = static_cast<Field>(static_cast<int>(*value));
     }
+    if constexpr (std::is_same_v<Field, Room>) {
+      // That room only leads on to the saved one, so it would lead to itself for ever.
+      if (field == Room::black_room) fail();
+    }
   }
 
  private:

@@ -87,7 +87,7 @@ TEST_F(SaveFile, AnOlderSaveWithBareLineFeedsAndNoFlagsLoads) {
 TEST_F(SaveFile, ADamagedSaveIsFatalAndChangesNothing) {
   const std::pair<int, const char*> damages[] = {
       {2, "21"},  {2, "-1"},   {3, "many"}, {3, "1e300"}, {5, "nan"}, {5, "inf"}, {10, "42"},
-      {20, "-1"}, {12, "2.5"}, {30, "6"},   {34, ""},     {38, "34"}, {42, "yes"}};
+      {20, "-1"}, {12, "2.5"}, {30, "6"},   {34, ""},     {38, "34"}, {38, "30"}, {42, "yes"}};
   gs().gold = 777;
   const PlayerRecord before = gs().player();
   for (const auto& [line, text] : damages) {
