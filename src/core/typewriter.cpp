@@ -8,7 +8,13 @@
 
 namespace {
 
-constexpr double star_offset = 40;
+template <class Star>
+Star& place_star_before(Instance& text) {
+  auto& star = create<Star>(text.x - 40, text.y);
+  star.text = text;
+  star.depth = text.depth;
+  return star;
+}
 
 bool keeps_typed_text(WhoseTurn state) {
   using enum WhoseTurn;
@@ -29,8 +35,21 @@ int count_pauses(std::string_view text) {
 
 }  // namespace
 
+void TextStar::on_end_step() {
+  if (text) depth = text->depth;
+}
+
+void menu_text_star::on_draw() {
+  if (shown()) draw_text(box_font(), "*", x, y, {.fill = color});
+}
+
+void menu_text_static_star::on_draw() {
+  if (shown()) draw_sprite(spr_menu_text_static_star, x, y);
+}
+
 void menu_text::on_create() {
   depth = text_depth;
+  star = place_star_before<menu_text_star>(*this);
   snd = snd_text;
   slow = current_room() == Room::menu;
   alarm[type_next] = 2;
@@ -65,12 +84,14 @@ void menu_text::on_step() {
 }
 
 void menu_text::on_draw() {
-  const TextStyle style{.fill = color, .line_height = by_language(30.0, 0.0)};
-  if (hasStar) draw_text(box_font(), "*", x - star_offset, y, style);
-  draw_text(box_font(), without_pauses(cur_menu_text_char), x, y, style);
+  draw_text(box_font(), without_pauses(cur_menu_text_char), x, y,
+            {.fill = color, .line_height = by_language(30.0, 0.0)});
 }
 
-void menu_text_static::on_create() { depth = text_depth; }
+void menu_text_static::on_create() {
+  depth = text_depth;
+  star = place_star_before<menu_text_static_star>(*this);
+}
 
 void menu_text_static::on_step() {
   if (!keeps_labels(gs().whoseTurn)) destroy();
@@ -79,7 +100,6 @@ void menu_text_static::on_step() {
 void menu_text_static::on_draw() {
   const std::string text = without_pauses(menu_text_static_string);
   const double line_height = by_language(35.0, 0.0);
-  if (hasStar) draw_sprite(spr_menu_text_static_star, x - star_offset, y);
   if (shadow) {
     draw_text(box_font(), text, x + 2, y + 2,
               {.fill = colors::black, .alpha = 0.6, .line_height = line_height});
@@ -91,8 +111,8 @@ menu_text& set_menu_text(std::string text, double x, double y, const TypedLook& 
   gs().menu_text_index = count_characters(text);
   gs().menu_text_string = std::move(text);
   auto& typed = create<menu_text>(x, y);
-  typed.hasStar = look.star;
-  typed.color = look.color;
+  typed.color = typed.star->color = look.color;
+  if (!look.star) typed.star.destroy();
   if (look.voice) typed.snd = look.voice;
   return typed;
 }
@@ -101,7 +121,7 @@ menu_text_static& set_menu_text_static(std::string text, double x, double y,
                                        const LabelLook& look) {
   auto& label = create<menu_text_static>(x, y);
   label.menu_text_static_string = std::move(text);
-  label.hasStar = look.star;
+  if (!look.star) label.star.destroy();
   label.color = look.color;
   label.shadow = look.shadow;
   return label;

@@ -16,13 +16,37 @@ inline constexpr int pause_frames = 6;
 /// In front of the box, behind fades and flashes.
 inline constexpr double text_depth = -10;
 
+/// The bullet before a text. It is shown with its text, and at the same depth.
+class TextStar : public Kind<TextStar> {
+ public:
+  Ref<> text;
+
+ protected:
+  bool shown() const { return !text || text->visible; }
+
+ private:
+  void on_end_step() override;
+};
+
+class menu_text_star : public Kind<menu_text_star, TextStar> {
+ public:
+  Color color = colors::interface_green;
+
+ private:
+  void on_draw() override;
+};
+
+class menu_text_static_star : public Kind<menu_text_static_star, TextStar> {
+  void on_draw() override;
+};
+
 /// A typed text. It types from the game-wide menu_text_string, so only one types at a time.
 class menu_text : public Kind<menu_text> {
  public:
   std::string cur_menu_text_char;  // typed so far
   Color color = colors::interface_green;
   Sound snd;  // the voice
-  bool hasStar = true;
+  Ref<menu_text_star> star;
   bool slow = false;  // English too takes two frames a character
 
   void complete();
@@ -34,6 +58,7 @@ class menu_text : public Kind<menu_text> {
   void on_alarm(int which) override;
   void on_step() override;
   void on_draw() override;
+  void on_destroy() override { star.destroy(); }
 };
 
 /// A fixed label, drawn whole at once.
@@ -41,7 +66,7 @@ class menu_text_static : public Kind<menu_text_static> {
  public:
   std::string menu_text_static_string;
   Color color = colors::interface_green;
-  bool hasStar = true;
+  Ref<menu_text_static_star> star;
   bool shadow = false;
   bool flag = false;  // its owner's mark, to tell one page's labels from another's
 
@@ -49,6 +74,7 @@ class menu_text_static : public Kind<menu_text_static> {
   void on_create() override;
   void on_step() override;
   void on_draw() override;
+  void on_destroy() override { star.destroy(); }
 };
 
 struct TypedLook {

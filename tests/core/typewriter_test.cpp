@@ -65,6 +65,7 @@ TEST(Typewriter, TheStateClearsTextsAndLabels) {
     gs().whoseTurn = c.state;
     game.wait(1);
     EXPECT_EQ(std::pair(bool(text), bool(label)), std::pair(c.text_stays, c.label_stays));
+    EXPECT_EQ(count<TextStar>(), count<menu_text>() + count<menu_text_static>());
   }
 }
 

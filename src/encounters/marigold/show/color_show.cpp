@@ -1,4 +1,5 @@
 #include "encounters/marigold/show/color_show.h"
+#include "core/typewriter.h"
 
 #include "art/marigold.h"
 #include "audio/sounds.h"
@@ -40,7 +41,7 @@ void marigold_pe_battle_p1_player::on_create() {
 void marigold_pe_battle_p1_player::start() {
   alarm[0] = 1;
   create<black5>(320, 240);
-  destroy_all<hp_text, fight_pointer, data>();
+  destroy_all<hp_text, fight_pointer, menu_text_static_star, data>();
   the<marigold_stage>().open_up();
   gs().colorful = true;
   my_turn();
