@@ -13,7 +13,7 @@ struct Item {
 };
 
 // clang-format off
-constexpr std::array<Item, item_count> table = {{
+constexpr std::array<Item, item_count> item_table = {{
     {{"-", "-"}, 0, ""},
 
     // Food.
@@ -127,18 +127,18 @@ constexpr std::array<Item, item_count> table = {{
 }};
 // clang-format on
 
-constexpr std::array<const char*, phone_count> phones = {"-",        "灯笼草", "向日葵",
-                                                         "豌豆枪手", "仙人掌", "万寿菊"};
+constexpr std::array<const char*, phone_count> phone_name_list = {"-",        "灯笼草", "向日葵",
+                                                                  "豌豆枪手", "仙人掌", "万寿菊"};
 
 }  // namespace
 
-std::string item_name(int item) { return tr(table.at(item).name); }
+std::string item_name(int item) { return tr(item_table.at(item).name); }
 
 std::string item_info(int item) {
-  const Item& entry = table.at(item);
+  const Item& entry = item_table.at(item);
   return gs().english && entry.english_info ? entry.english_info : entry.chinese_info;
 }
 
-int item_effect(int item) { return table.at(item).effect; }
+int item_effect(int item) { return item_table.at(item).effect; }
 
-std::string phone_name(int phone) { return phones.at(phone); }
+std::string phone_name(int phone) { return phone_name_list.at(phone); }

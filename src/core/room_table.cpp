@@ -10,7 +10,7 @@ struct Place {
   Bilingual name = {"???", "???"};
 };
 
-constexpr Place places[] = {
+constexpr Place room_table[] = {
     {Room::gate, {320, 400}, {"Entrance of\r\nthe Garden", "花园入口"}},
     {Room::unsodded_city_gate, {320, 400}, {"Unsodded-\r\nCity Gate", "Unsodded-\r\n荒土镇城门"}},
     {Room::unsodded_wall_nut_bowling,
@@ -23,7 +23,7 @@ constexpr Place places[] = {
 };
 
 Place place_of(Room room) {
-  for (const Place& place : places) {
+  for (const Place& place : room_table) {
     if (place.room == room) return place;
   }
   return {room, {0, 0}};

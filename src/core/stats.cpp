@@ -20,10 +20,10 @@ void derive_stats(PlayerRecord& player) {
 }  // namespace
 
 int exp_level(int lv) {
-  static constexpr std::array<int, max_lv> table = {0,    10,    30,    70,    120,   200,  300,
-                                                    500,  800,   1200,  1700,  2500,  3500, 5000,
-                                                    7000, 10000, 15000, 25000, 50000, 99999};
-  return table.at(lv - 1);
+  static constexpr std::array<int, max_lv> exp_table = {
+      0,    10,   30,   70,   120,  200,   300,   500,   800,   1200,
+      1700, 2500, 3500, 5000, 7000, 10000, 15000, 25000, 50000, 99999};
+  return exp_table.at(lv - 1);
 }
 
 void begin_at_level(int lv) {

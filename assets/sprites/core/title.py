@@ -5,7 +5,7 @@ from paint import *
 from ..peashooter.peashooter import spr_i_peashooter
 from ..world.imp import spr_imp_overworld
 from .landscape import *
-from .logo import word
+from .logo import spr_title_logo, word
 from .soul import heart
 from .tale import garden_gate, mere
 
@@ -108,18 +108,18 @@ def vine_border(picture):
 def spr_save_bg_mask():
     """The frame over the saved picture, 640 x 480.
 
-    A bank of mist shows off the logo's shadow, and two dark panes keep the labels legible.
+    The logo's shadow falls on a patch of sunset cut to its shape, and two dark panes keep the
+    labels legible.
     """
     picture = Picture(320, 240)
-    for spread, opacity in ((13, 0.12), (8, 0.2), (3, 0.5)):
-        bank = union(
-            ellipse(x, 50 + (6 if x % 48 else -4), 22 + spread, 26 + spread)
-            for x in range(48, 280, 24)
-        )
-        picture.fill(bank.moved(4, 0), translucent(mix(SPORE.light, DUSK[4], 0.45), opacity))
+    patch = Picture(320, 240).centre(spr_title_logo(), 161, 51).fill(rect(136, 67, 50, 15, 3), INK)
+    for corners in (True, False, True):
+        patch = patch.outlined(INK, corners)
+    sunset = sky(Picture(320, 240), (DUSK[4], rgba("#c8706c"), rgba("#e89c70")), (0, 14, 320, 74))
+    picture.paste(sunset.erase(EVERYWHERE - patch.shape()).outlined())
     for left, width in ((20, 164), (190, 114)):
         pane = rect(left, 94, width, 116, 5)
-        picture.fill(pane, translucent(BLACK, 0.74), translucent(UI.dark, 0.9))
+        picture.fill(pane, translucent(BLACK, 0.8), translucent(UI.dark, 0.9))
     return vine_border(picture)
 
 

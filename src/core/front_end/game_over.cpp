@@ -62,7 +62,7 @@ class obj_gameover : public Kind<obj_gameover> {
   void read_keys() {
     if (confirm_pressed()) {
       restart = true;
-      if (!on_exit) the<obj_tomb>().crack_after(30);
+      if (obj_tomb* tomb = first<obj_tomb>(); tomb && !on_exit) tomb->crack_after(30);
     } else if (key_pressed(Key::up) || key_pressed(Key::down)) {
       mm_play(snd_select);
       on_exit = !on_exit;
@@ -95,7 +95,7 @@ class obj_gameover : public Kind<obj_gameover> {
 }  // namespace
 
 void build_game_over() {
-  create<obj_tomb>(obj_tomb::place);
+  create<obj_tomb>(320, 480);  // clear of the last label
   create<obj_gameover>(320, 160);
   gs().whoseTurn = WhoseTurn::dialog_nk;
   mm_play(snd_lose);

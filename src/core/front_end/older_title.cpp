@@ -41,6 +41,7 @@ class obj_save___ : public Kind<obj_save___> {
   enum Alarm { relabel, resume, erase, new_game };
 
   void on_create() override {
+    gs().whoseTurn = WhoseTurn::dialog_nk;
     if (save_exists()) {
       show_menu();
     } else {
@@ -125,7 +126,4 @@ class obj_save___ : public Kind<obj_save___> {
 
 }  // namespace
 
-void build_save() {
-  gs().whoseTurn = WhoseTurn::dialog_nk;
-  create<obj_save___>();
-}
+void build_save() { create<obj_save___>(); }

@@ -85,6 +85,7 @@ class obj_tale : public Kind<obj_tale> {
     if (confirm_held() && alpha >= 1) {
       destroy_all<menu_text>();
       skip = true;
+      alarm[tell] = 0;
       alarm[fade_out] = 1;
     }
     if (skip && alpha <= 0) {

@@ -59,7 +59,7 @@ void start_replay(Card card) {
 /// the menu.
 class obj_save : public Kind<obj_save> {
   enum class State { logo, menu, resetting, monologue, about, battles };
-  enum Alarm { resume, erase, show_tomb, new_game, cover, uncover, music, logo_intro = 11 };
+  enum Alarm { resume, erase, show_tomb, new_game, cover, uncover, music, logo_intro };
 
   void on_create() override {
     sprite = spr_title_logo;
@@ -73,7 +73,9 @@ class obj_save : public Kind<obj_save> {
 
   void on_alarm(int which) override {
     switch (which) {
-      case music: mm_play(mus_menu); return set_sound_pitch(mus_menu, 0);
+      case music:
+        set_sound_pitch(mus_menu, 0);  // where Reset winds it up from
+        return mm_play(mus_menu);
       case logo_intro: return raise_logo();
       case cover: return fade_cover(1, cover);
       case uncover: return fade_cover(0, uncover);
@@ -84,7 +86,7 @@ class obj_save : public Kind<obj_save> {
         return;
       case erase: return erase_progress();
       case show_tomb:
-        create<obj_tomb>(obj_tomb::place).appear_and_burst();
+        create<obj_tomb>(320, 470).appear_and_burst();
         alarm[new_game] = 90;
         return;
       case new_game: return start_new_game();

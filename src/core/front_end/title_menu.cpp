@@ -103,14 +103,19 @@ void obj_save_ico::on_draw() {
   draw_with_shadow(spr_soul, 0, rows_left, row_top(option) + 15);
 }
 
-/// A magnified window that circles over the picture.
+/// A magnified window that circles over the picture. Its circle passes the picture's right and
+/// bottom edges, so mirror images lie beyond them.
 void obj_save_ico::draw_picture() const {
   if (!picture) return;
   constexpr double zoom = 1.5;
   const double left = 160 + 160 * std::sin(timer / 50.0) / zoom;
   const double top = 120 + 120 * std::cos(timer / 50.0) / zoom;
-  const Rect part{left, top, std::min<double>(left + screen_width / zoom, screen_width),
-                  std::min<double>(top + screen_height / zoom, screen_height)};
-  picture->draw_part(
-      part, 0, 0, {.scale_x = zoom, .scale_y = zoom, .alpha = 0.7 + 0.2 * std::sin(timer / 25.0)});
+  const double opacity = 0.7 + 0.2 * std::sin(timer / 25.0);
+  for (const int across : {1, -1}) {
+    for (const int down : {1, -1}) {
+      const Point corner{(1 - across) * screen_width - left, (1 - down) * screen_height - top};
+      picture->draw_part(whole_screen, corner.x * zoom, corner.y * zoom,
+                         {.scale_x = across * zoom, .scale_y = down * zoom, .alpha = opacity});
+    }
+  }
 }

@@ -5,8 +5,6 @@
 /// Imp's tombstone, which splits as Imp digs out.
 class obj_tomb : public Kind<obj_tomb> {
  public:
-  static constexpr Point place{320, 470};
-
   void crack_after(int frames) { alarm[crack] = frames; }
   /// Fades in, and then bursts open with a flash and a shake.
   void appear_and_burst();
