@@ -114,12 +114,7 @@ class obj_dialog_shower : public Kind<obj_dialog_shower> {
   }
 
   static void use_item() {
-    menu_text* report = use();
-    if (!report) {
-      report = &type_in_box(tr("You swished it about for a while.|\nNothing came of it.",
-                               "你拿着它挥舞了一阵。|\n什么也没发生。"));
-    }
-    report->snd = snd_other_say;
+    if (menu_text* report = use()) report->snd = snd_other_say;
     gs().whoseTurn = WhoseTurn::dialog;
   }
 };

@@ -5,10 +5,23 @@
 #include "core/core.h"
 #include "core/walker.h"
 
+namespace {
+
+/// Between two signs the walker faces both. Only one may answer, or their letters would mix.
+bool any_sign_addressed() {
+  for (const obj_sign& sign : each<obj_sign>()) {
+    if (sign.alarm[obj_sign::addressed].pending()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void obj_sign::on_create() { say_snd = snd_other_say; }
 
 void obj_sign::on_step() {
-  if (confirm_pressed() && gs().whoseTurn == WhoseTurn::walking && faced_by_walker()) {
+  if (confirm_pressed() && gs().whoseTurn == WhoseTurn::walking && faced_by_walker() &&
+      !any_sign_addressed()) {
     alarm[addressed] = 1;
   }
   sentence_script::on_step();

@@ -2,17 +2,12 @@
 
 #include "art/world.h"
 #include "core/core.h"
-#include "core/effects/screen_cover.h"
 #include "world/walker.h"
 
 namespace {
 
 constexpr double trigger_range = 20;
 constexpr int warp_frames = 22;
-
-class WarpFade : public Kind<WarpFade, ScreenCover> {
-  void on_create() override { start({.fade = 0.05, .depth = -100}); }
-};
 
 }  // namespace
 
@@ -44,7 +39,6 @@ void obj_trigger_warp::on_alarm(int which) {
     // Between two tiles both fire, and the later one carries him.
     for (obj_trigger_warp& warp : each<obj_trigger_warp>()) warp.alarm[arrive] = 0;
     alarm[arrive] = warp_frames;
-    if (!exists<WarpFade>()) create<WarpFade>();
   } else {
     gs().whoseTurn = WhoseTurn::walking;
     go_to_room(room_target);

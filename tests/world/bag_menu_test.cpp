@@ -49,7 +49,6 @@ TEST_F(BagMenu, EachActionReportsAndWaitsForItsTextBeforeFreeingTheWalker) {
     int left_in_slot;
   } cases[] = {
       {items::candy, "", "You ate Candy.", items::taco},
-      {items::twig, "", "You swished", items::twig},
       {items::candy, "press right", item_info(items::candy), items::candy},
       {items::candy, "press left", "You dropped Candy.", items::taco},
   };
@@ -61,4 +60,11 @@ TEST_F(BagMenu, EachActionReportsAndWaitsForItsTextBeforeFreeingTheWalker) {
     EXPECT_EQ(gs().item_list[0], left_in_slot);
     game.run("press x\npress z\nexpect whoseTurn walking");
   }
+}
+
+TEST_F(BagMenu, TheTwigTypesNothingAndItsEmptyBoxStillCloses) {
+  gs().item_list = {items::twig};
+  game.run("press c\npress z\npress z\npress z\nwait 3\nexpect whoseTurn dialog");
+  game.run("expect menu_text.count 0\npress z\nexpect whoseTurn walking");
+  EXPECT_EQ(gs().item_list[0], items::twig);
 }

@@ -16,6 +16,12 @@ TEST_F(Dialog, ASignAnswersOnlyWhenFacedWaitsForItsTypingAndCanBeReadAgain) {
   }
 }
 
+TEST_F(Dialog, BetweenTwoSignsOnlyOneAnswers) {
+  enter(Room::unsodded_room_2, {548, 326}, Facing::right);
+  destroy_all(*find_kind("obj_trigger_end_tip"));
+  game.run("press z\nexpect menu_text.count 1\nuntil whoseTurn walking 60 z");
+}
+
 TEST_F(Dialog, TheBandKeepsClearOfTheWalkerAndTheFirstLineLandsInsideIt) {
   const struct { double walker_y, band_top; } cases[] = {{320, 320}, {324, 15}};
   for (const auto& [walker_y, band_top] : cases) {

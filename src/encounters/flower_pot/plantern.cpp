@@ -14,7 +14,10 @@ class obj_plantern_battle_light : public Kind<obj_plantern_battle_light> {
   }
 
   void on_end_step() override {
-    move_to(the<obj_plantern_battle_bracket>().position() - Point{0, 67});
+    const auto* bracket = first<obj_plantern_battle_bracket>();
+    visible = bracket != nullptr;
+    if (!bracket) return;
+    move_to(bracket->position() - Point{0, 67});
     const double glow = std::min(1 + 0.5 * std::cos(timer++ / 20.0), 1.0);
     tint = to_color({.value = 255 * glow});
   }

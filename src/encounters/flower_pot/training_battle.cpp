@@ -62,7 +62,8 @@ class training_encounter : public Kind<training_encounter, Encounter> {
   }
 
   void after_drain(enemy_record& coach) override {
-    if (coach.hp <= 0) coach.hp = coach.hp_max;  // he always gets up for another round
+    // He always gets up: the lesson has no end, and the menu needs somebody to name.
+    if (coach.hp <= 0) coach.hp = coach.hp_max;
     Encounter::after_drain(coach);
   }
 

@@ -15,7 +15,7 @@ class obj_training_jalapeno_overworld : public Kind<obj_training_jalapeno_overwo
   void on_create() override { sprite = spr_training_jalapeno_overworld; }
 };
 
-/// The Flower Pot as site foreman. He lets the player wait, then closes the story with a gun.
+/// The Flower Pot as site foreman. He lets the player wait, then closes the story with a volley.
 class obj_cnm : public Kind<obj_cnm, sentence_script> {
   enum Frame { talking, shouting, firing };
   enum Alarm { shoot = 1 };
