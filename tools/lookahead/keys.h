@@ -1,4 +1,4 @@
-// The player's hands. They change the keys only between beats, and a beat is a few frames.
+// The player's hands. Once they have changed the keys, they rest for a beat of a few frames.
 #pragma once
 
 #include <array>

@@ -1,19 +1,19 @@
 #include "lookahead/player.h"
 
+#include "lookahead/situation.h"
+
 namespace {
 
 constexpr long patience = 30 * 60 * frames_per_second;
 
 }  // namespace
 
-void Player::wait(int frames) {
-  for (; frames > 0; frames -= beat_) play_beat({});
-}
+void Player::wait(int frames) { play({{}, std::max(frames, beat_)}); }
 
 void Player::press(Key key, int times) {
   while (times-- > 0) {
-    play_beat({key});
-    play_beat({});
+    play({{key}, beat_});
+    wait(beat_);
   }
 }
 
@@ -24,7 +24,7 @@ void Player::play_until(const Goal& goal, const Tactics& tactics) {
     plan = search_.plan(tactics, plan);
     // The far half of a plan was chosen without a look at what follows it.
     for (auto beats = (plan.size() + 1) / 2; beats > 0 && !goal(); --beats) {
-      if (!nearly(play_beat(plan.front().keys), plan.front().hp_lost)) {
+      if (!nearly(play(plan.front()), plan.front().hp_lost)) {
         throw std::runtime_error("the same keys played differently: a snapshot misses something");
       }
       plan.pop_front();
@@ -32,17 +32,14 @@ void Player::play_until(const Goal& goal, const Tactics& tactics) {
   }
 }
 
-double Player::play_beat(Keys keys) {
-  hold(keys);
+double Player::play(Move move) {
+  hold(move.keys);
   double lost = 0;
-  for (int frame = 0; frame < beat_; ++frame) {
-    const double hp = gs().hp;
-    engine().run_frame(Engine::Picture::skipped);
-    lost += std::max(hp - gs().hp, 0.0);
-    recording_.add_frame(keys);
+  for (int frame = 0; frame < move.frames; ++frame) {
+    recording_.add_frame(move.keys);
+    lost += run_frame();
     ledger_.observe();
-    if (engine().last_error) throw std::runtime_error(*engine().last_error);
-    if (at_most(gs().hp, 0) || gs().die) throw std::runtime_error("the player died");
+    if (dying()) throw std::runtime_error("the player died");
     if (!engine().running()) throw std::runtime_error("the game quit");
   }
   return lost;

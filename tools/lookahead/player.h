@@ -23,7 +23,7 @@ class Player {
 
  private:
   /// Gives the HP lost.
-  double play_beat(Keys keys);
+  double play(Move move);
 
   int beat_;
   Search search_;

@@ -13,7 +13,8 @@ constexpr int narrowest = 2;
 constexpr int widening = 4;
 constexpr int fine_from_width = 32;
 
-// Costs are in HP. All but death are paid for each beat.
+// Costs are in HP. The small ones are paid for each beat.
+constexpr double least_gain = 0.01;
 constexpr double death_cost = 1000;
 constexpr double delay_cost = 0.02;        // while there is something to choose or to reach
 constexpr double lure_cost = 0.0003;       // for each pixel from it
@@ -27,9 +28,6 @@ double hp_lost(const Plan& plan) {
   for (const Move& move : plan) lost += move.hp_lost;
   return lost;
 }
-
-/// The stats watcher sees to the death in the next frame, which a trial never plays.
-bool dying() { return at_most(gs().hp, 0) || gs().die; }
 
 }  // namespace
 
@@ -47,6 +45,11 @@ struct Search::Future {
   double hp_lost = 0;
   double cost = 0;
   bool as_earlier = true;  // it has not strayed from the earlier plan
+
+  std::optional<Move> next_of(const Plan& earlier) const {
+    if (!as_earlier || moves.size() >= earlier.size()) return std::nullopt;
+    return earlier[moves.size()];
+  }
 };
 
 /// One more move. It holds no copy of the game, since most steps are dropped.
@@ -97,35 +100,34 @@ struct Search::Step {
 Plan Search::plan(const Tactics& tactics, const Plan& earlier) {
   const Task task{tactics, earlier, activity(), timeline_.mark()};
   // What the earlier plan loses, the widest beam has already failed to save.
-  std::optional<Plan> found;
-  for (int width = narrowest; !found && width < effort_.width; width *= widening) {
-    found = beam(task, width, hp_lost(earlier));
+  const double unavoidable = hp_lost(earlier);
+
+  std::optional<Plan> best;
+  for (int width = narrowest; !best && width < effort_.width; width *= widening) {
+    for (int linger = 0; !best && linger < effort_.beat; ++linger) {
+      best = beam(task, width, linger, unavoidable);
+    }
   }
-  if (!found) found = beam(task, effort_.width, unlimited);
+  if (!best) best = beam(task, effort_.width, 0, unlimited);
+  for (int linger = 1; linger < effort_.beat && !at_most(hp_lost(*best), unavoidable); ++linger) {
+    if (auto better = beam(task, effort_.width, linger, hp_lost(*best) - least_gain)) best = better;
+  }
   timeline_.return_to(task.start);
-  return *found;
+  return *best;
 }
 
-std::optional<Plan> Search::beam(const Task& task, int width, double most_hp) {
+std::optional<Plan> Search::beam(const Task& task, int width, int linger, double most_hp) {
   std::vector<Future> futures{{task.start}};
   std::optional<Plan> best;
   double best_cost = unlimited;
 
-  for (int beats_left = effort_.horizon / effort_.beat; beats_left-- > 0;) {
+  for (int beats_left = effort_.horizon / effort_.beat + (linger > 0); beats_left-- > 0;) {
     std::vector<Step> steps;
     for (const Future& future : futures) {
-      timeline_.return_to(future.mark);
-      std::vector<Keys> moves = possible_moves(task.tactics, width >= fine_from_width);
-      if (future.as_earlier && future.moves.size() < task.earlier.size()) {
-        const Keys planned = task.earlier[future.moves.size()].keys;
-        if (std::ranges::find(moves, planned) == moves.end()) moves.push_back(planned);
-      }
-
-      for (const Keys keys : moves) {
-        const Step step = try_move(future, keys, task);
-        const bool acceptable = most_hp == unlimited ||
-                                (!dying() && at_most(future.hp_lost + step.move.hp_lost, most_hp));
-        if (!acceptable) continue;
+      for (const Move move : moves_from(future, task, width, linger)) {
+        const Step step = try_move(future, move, task);
+        const bool too_dear = dying() || !at_most(future.hp_lost + step.move.hp_lost, most_hp);
+        if (too_dear && most_hp != unlimited) continue;
         // Of two deaths the later is better: something may yet turn up.
         const double cost = step.cost + (dying() ? death_cost * (1 + beats_left) : 0);
         if (cost >= best_cost) continue;
@@ -146,36 +148,43 @@ std::optional<Plan> Search::beam(const Task& task, int width, double most_hp) {
   return best;
 }
 
-Search::Step Search::try_move(const Future& from, Keys keys, const Task& task) {
-  const double lost = play_beat(from, keys);
-  const std::size_t index = from.moves.size();
+std::vector<Move> Search::moves_from(const Future& future, const Task& task, int width,
+                                     int linger) {
+  timeline_.return_to(future.mark);
+  if (future.moves.empty() && linger > 0) return {{held_keys(), linger}};
+
+  std::vector<Move> moves;
+  for (const Keys keys : possible_moves(task.tactics, width >= fine_from_width)) {
+    moves.push_back({keys, effort_.beat});
+  }
+  const std::optional<Move> planned = future.next_of(task.earlier);
+  if (planned && std::ranges::find(moves, *planned) == moves.end()) moves.push_back(*planned);
+  return moves;
+}
+
+Search::Step Search::try_move(const Future& from, Move move, const Task& task) {
+  move.hp_lost = play(from, move);
   const bool last = dying() || activity() != task.activity || !engine().running();
   return {.from = &from,
-          .move = {keys, lost},
-          .cost = from.cost + lost + (last ? 0 : impatience()),
-          .as_earlier =
-              from.as_earlier && index < task.earlier.size() && task.earlier[index].keys == keys,
+          .move = move,
+          .cost = from.cost + move.hp_lost + (last ? 0 : impatience()),
+          .as_earlier = from.next_of(task.earlier) == move,
           .last = last,
           .bearing = {}};
 }
 
 Search::Future Search::follow(const Step& step) {
-  play_beat(*step.from, step.move.keys);
+  play(*step.from, step.move);
   return {timeline_.mark(), step.moves(), step.from->hp_lost + step.move.hp_lost, step.cost,
           step.as_earlier};
 }
 
 /// Gives the HP lost.
-double Search::play_beat(const Future& from, Keys keys) {
+double Search::play(const Future& from, Move move) {
   timeline_.return_to(from.mark);
-  hold(keys);
+  hold(move.keys);
   double lost = 0;
-  for (int frame = 0; frame < effort_.beat && !dying(); ++frame) {
-    const double hp = gs().hp;
-    engine().run_frame(Engine::Picture::skipped);
-    lost += std::max(hp - gs().hp, 0.0);
-  }
-  if (engine().last_error) throw std::runtime_error("a tried move met: " + *engine().last_error);
+  for (int frame = 0; frame < move.frames && !dying(); ++frame) lost += run_frame();
   return lost;
 }
 

@@ -14,7 +14,10 @@ struct Effort {
 
 struct Move {
   Keys keys;
+  int frames;
   double hp_lost = 0;  // foreseen
+
+  friend bool operator==(Move a, Move b) { return a.keys == b.keys && a.frames == b.frames; }
 };
 using Plan = std::deque<Move>;
 
@@ -22,7 +25,8 @@ using Plan = std::deque<Move>;
 ///
 /// It is a beam search. Beat by beat, every possible move is tried in each of a few futures, and
 /// the cheapest and most varied results are kept. The beam starts narrow, and is widened only while
-/// the best plan costs HP.
+/// the best plan costs HP. Then it also tries lingering for part of a beat, which shifts all the
+/// beats that follow against the rhythm of the attack.
 class Search {
  public:
   explicit Search(Effort effort) : effort_(effort) {}
@@ -37,10 +41,11 @@ class Search {
   struct Task;
 
   /// Nothing when every future loses more than `most_hp`.
-  std::optional<Plan> beam(const Task& task, int width, double most_hp);
-  Step try_move(const Future& from, Keys keys, const Task& task);
+  std::optional<Plan> beam(const Task& task, int width, int linger, double most_hp);
+  std::vector<Move> moves_from(const Future& future, const Task& task, int width, int linger);
+  Step try_move(const Future& from, Move move, const Task& task);
   Future follow(const Step& step);
-  double play_beat(const Future& from, Keys keys);
+  double play(const Future& from, Move move);
   double impatience();
 
   Effort effort_;

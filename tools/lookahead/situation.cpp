@@ -57,8 +57,9 @@ int momentum_of(const obj_soul& heart) {
 
 /// Where a fresh press counts, the keys that must be let go of first.
 unsigned spent_keys() {
-  const bool by_presses =
-      activity() == Activity::choosing || gs().characteristic == Characteristic::purple;
+  const Characteristic mode = gs().characteristic;
+  const bool by_presses = activity() == Activity::choosing || mode == Characteristic::purple ||
+                          mode == Characteristic::green;
   unsigned spent = 0;
   for (const auto& [key, name] : keyboard) spent = 2 * spent + (by_presses && key_held(key));
   return spent;
@@ -82,6 +83,15 @@ bool steering() {
   const WhoseTurn state = gs().whoseTurn;
   if (state == WhoseTurn::none) return exists<Encounter>() && encounter().soul_roams();
   return state == WhoseTurn::enemy || state == WhoseTurn::omg_call || walker_is_free();
+}
+
+bool dying() { return at_most(gs().hp, 0) || gs().die; }
+
+double run_frame() {
+  const double hp = gs().hp;
+  engine().run_frame(Engine::Picture::skipped);
+  if (engine().last_error) throw std::runtime_error(*engine().last_error);
+  return std::max(hp - gs().hp, 0.0);
 }
 
 const Instance* hero() {

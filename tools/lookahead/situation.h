@@ -11,6 +11,12 @@ Activity activity();
 /// Whether the arrows move the soul or the walker.
 bool steering();
 
+/// The stats watcher sees to the death in the next frame, which is never played.
+bool dying();
+
+/// Runs a frame and gives the HP lost in it. An error of the game is thrown.
+double run_frame();
+
 /// The soul in a battle, and else the walker, if there is one.
 const Instance* hero();
 

@@ -12,18 +12,21 @@ def spr_decision():
 
 
 def spear(shaft, blade, binding):
-    picture = Picture(32, 8)
-    picture.shade(rect(4, 3, 20, 2), shaft)
-    picture.shade(polygon([(21, 4), (24, 0), (33, 4), (24, 8)]), blade)
+    picture = Picture(40, 8)
+    picture.shade(rect(4, 3, 28, 2), shaft)
+    picture.shade(polygon([(29, 4), (32, 0), (41, 4), (32, 8)]), blade)
     picture.shade(polygon([(0, 1), (3, 1), (7, 4), (3, 7), (0, 7), (2, 4)]), blade)
-    for x in (8, 19, 21):
+    for x in (8, 27, 29):
         picture.fill(rect(x, 2, 1, 4), binding)
     return picture
 
 
-@sprite(origin=(32, 36), mask=Box(4, 2, 60, 14))
+@sprite(origin=(40, 36), mask=Box(4, 2, 76, 14))
 def spr_spear():
-    """Held crosswise above the origin, which is the soul's centre. Frame 1 is the block's flash."""
+    """Held crosswise above the origin, which is the soul's centre. Frame 1 is the block's flash.
+
+    It is long enough that a half turn sweeps up a thorn from the side that it passes.
+    """
     flash = Ramp(LAMP.mid, WHITE, WHITE)
     return [spear(WALNUT, MINT, MAGENTA.mid), spear(flash, flash, MAGENTA.light)]
 
