@@ -47,7 +47,10 @@ def walker(facing, step):
     return (picture.mirrored() if facing == 3 else picture).outlined()
 
 
-@sprite(origin="bottom")
+@sprite(origin=(44, 40))
 def spr_sun_shroom_overworld():
-    """40 x 40, origin between the feet. Frame = facing (down, up, left, right) x 2 + step."""
+    """40 x 40. Frame = facing (down, up, left, right) x 2 + step.
+
+    The origin lies 24 px to the right of his feet: Imp stops 20 px from it, and would hide him.
+    """
     return [walker(facing, step) for facing in range(4) for step in range(2)]

@@ -19,7 +19,10 @@ constexpr double climax_seconds = 41;  // into the last track
 /// The blink before her last stand. It hides even her.
 class black9 : public Kind<black9, ScreenCover> {
   void on_create() override { start({.fade = 0.075, .depth = -1e12}); }
-  void on_step() override { at_least(alpha, 1.1) ? destroy() : ScreenCover::on_step(); }
+  void on_step() override {
+    if (at_least(alpha, 1.1)) return destroy();
+    ScreenCover::on_step();
+  }
 };
 
 /// The night closes in on her last spiral. It lies behind the thorns, which must still be dodged.
@@ -42,7 +45,7 @@ struct Shot {
   double heading;
 };
 
-void loose(GuidedSpawner spawn, double distance, double speed, std::initializer_list<Shot> shots) {
+void shoot(GuidedSpawner spawn, double distance, double speed, std::initializer_list<Shot> shots) {
   for (const Shot& shot : shots) spawn(distance, shot.heading, speed, shot.delay);
 }
 
@@ -52,10 +55,10 @@ void last_barrage() {
   create_green_thorn(240, 270, 15, 0);
   create_green_thorn(360, 270, 15, 0);
   // clang-format off
-  loose(straight, 480, 15, {
+  shoot(straight, 480, 15, {
     {0, 90}, {8, 270}, {16, 180}, {20, 135}, {32, 0}, {48, 180}, {56, 90}, {60, 135}, {64, 0},
     {72, 180}, {88, 0}, {100, 225}});
-  loose(turning, 480, 15, {
+  shoot(turning, 480, 15, {
     {14, 270}, {30, 90}, {70, 270}, {86, 0}, {94, 0}, {102, 45}, {110, 180}, {118, 225}, {126, 0}});
   // clang-format on
   for (int bar = 0; bar < 3; ++bar) {
@@ -130,12 +133,12 @@ void cactus_attack::first_lesson() {
   wait(15);
   if (!now()) return;
   // clang-format off
-  loose(straight, 360, 12, {
+  shoot(straight, 360, 12, {
     {0, 0}, {5, 0}, {10, 180}, {15, 0}, {20, 0}, {25, 0}, {35, 180}, {45, 180}, {55, 0}, {60, 180},
     {65, 0}});
   // clang-format on
-  loose(turning, 360, 12, {{70, 90}});
-  loose(straight, 300, 5, {{0, 270}, {10, 270}, {20, 90}, {40, 90}, {45, 270}});
+  shoot(turning, 360, 12, {{70, 90}});
+  shoot(straight, 300, 5, {{0, 270}, {10, 270}, {20, 90}, {40, 90}, {45, 270}});
   end_turn(120);
 }
 
@@ -219,7 +222,8 @@ void cactus_attack::portcullis() {
 
 void cactus_attack::call_pincers() {
   start(3, &cactus_attack::pincer, 1);
-  ++pincers_called < pincer_count ? again(150) : end_turn(70);
+  if (++pincers_called == pincer_count) return end_turn(70);
+  again(150);
 }
 
 void cactus_attack::pincer() {
@@ -238,11 +242,11 @@ void cactus_attack::slow_and_sly() {
   wait(15);
   if (!now()) return;
   // clang-format off
-  loose(straight, 420, 4, {
+  shoot(straight, 420, 4, {
     {0, 315}, {5, 180}, {15, 90}, {25, 0}, {35, 0}, {45, 270}, {55, 270}, {65, 135}, {75, 45},
     {85, 180}, {95, 45}, {105, 45}, {115, 135}, {125, 270}, {135, 180}, {145, 90}, {155, 0},
     {165, 225}, {175, 45}, {185, 0}});
-  loose(turning, 420, 12, {
+  shoot(turning, 420, 12, {
     {50, 90}, {55, 90}, {70, 315}, {80, 135}, {90, 0}, {100, 135}, {110, 45}, {120, 0}, {130, 270},
     {140, 180}, {150, 180}, {160, 270}, {170, 225}, {180, 45}, {190, 180}, {200, 315}, {210, 0},
     {220, 90}, {230, 315}, {240, 180}});
@@ -264,10 +268,10 @@ void cactus_attack::volleys() {
   if (now()) raise_spear();
   wait(15);
   if (!now()) return;
-  loose(straight, 360, 3, {{0, 0}, {40, 0}, {80, 0}});
-  loose(straight, 360, 12,
+  shoot(straight, 360, 3, {{0, 0}, {40, 0}, {80, 0}});
+  shoot(straight, 360, 12,
         {{95, 90}, {100, 270}, {105, 225}, {130, 225}, {135, 270}, {165, 270}, {175, 90}});
-  loose(turning, 360, 12, {{100, 0}, {110, 225}, {115, 315}, {150, 135}, {160, 225}});
+  shoot(turning, 360, 12, {{100, 0}, {110, 225}, {115, 315}, {150, 135}, {160, 225}});
   for (int volley = 0; volley < 8; ++volley) {
     const double heading = random_side();
     const GuidedSpawner spawn = choose({straight, turning});
@@ -339,6 +343,7 @@ void cactus_attack::traffic() {
 void cactus_attack::last_stand() {
   constexpr int first_star_step = 23;
   constexpr int first_spiral_step = 43;
+  constexpr int last_words = 5;  // the entry after this attack's cue
 
   if (now()) {
     raise_spear();
@@ -378,7 +383,7 @@ void cactus_attack::last_stand() {
     cactus.falter();
     cactus.keep = cactus.death = true;
     cactus.atk = 0;
-    dialog_resume_at(5, 150);
+    dialog_resume_at(last_words, 150);
   }
   wait(45);
   if (now()) set_box(square_box, 10);

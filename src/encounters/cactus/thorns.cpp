@@ -19,15 +19,6 @@ Thorn& point_backward(Thorn& thorn, double heading, double speed, ThornStyle sty
   return thorn;
 }
 
-template <class T>
-GuidedThorn& create_guided(double distance, double heading, double speed, int delay) {
-  T& thorn = create<T>();
-  thorn.depth = thorn_depth;
-  thorn.blockable = true;
-  thorn.aim(distance, heading, speed, delay);
-  return thorn;
-}
-
 }  // namespace
 
 void Thorn::grow(Temperature to) {
@@ -60,15 +51,22 @@ Thorn& create_cold_thorn(Point at, double heading, double speed, ThornStyle styl
   return point_backward(create<obj_cold_thorn>(at), heading, speed, style);
 }
 
-void GuidedThorn::aim(double range, double direction, double pace, int delay) {
+void GuidedThorn::grow(Sprite picture) {
+  sprite = picture;
+  depth = thorn_depth;
+  visible = false;
+  blockable = true;
+}
+
+GuidedThorn& GuidedThorn::aim(double range, double direction, double pace, int delay) {
   angle = direction;
   set_heading(direction);
   line_up(range);
   speed_ = pace;
-  visible = false;
   alarm[set_off] = delay;
   alarm[arrive] = std::ceil(range / pace - tolerance) + delay + detour();
   if (delay == 0) start_moving();
+  return *this;
 }
 
 void GuidedThorn::on_contact() {
@@ -92,9 +90,9 @@ void GuidedThorn::start_moving() {
 
 void GuidedThorn::line_up(double range) { move_to(soul().position() - polar(range, heading())); }
 
-void obj_green_thorn::on_create() { sprite = spr_green_thorn; }
+void obj_green_thorn::on_create() { grow(spr_green_thorn); }
 
-void obj_rotate_green_thorn::on_create() { sprite = spr_rotate_green_thorn; }
+void obj_rotate_green_thorn::on_create() { grow(spr_rotate_green_thorn); }
 
 void obj_rotate_green_thorn::on_alarm(int which) {
   if (which != swing) return GuidedThorn::on_alarm(which);
@@ -119,9 +117,9 @@ void obj_rotate_green_thorn::on_step() {
 }
 
 GuidedThorn& create_green_thorn(double distance, double heading, double speed, int delay) {
-  return create_guided<obj_green_thorn>(distance, heading, speed, delay);
+  return create<obj_green_thorn>().aim(distance, heading, speed, delay);
 }
 
 GuidedThorn& create_rotate_green_thorn(double distance, double heading, double speed, int delay) {
-  return create_guided<obj_rotate_green_thorn>(distance, heading, speed, delay);
+  return create<obj_rotate_green_thorn>().aim(distance, heading, speed, delay);
 }

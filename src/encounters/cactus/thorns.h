@@ -43,13 +43,14 @@ Thorn& create_cold_thorn(Point at, double heading, double speed, ThornStyle styl
 class GuidedThorn : public Kind<GuidedThorn, Bullet> {
  public:
   /// It waits unseen for `delay` frames, `range` pixels back from the soul.
-  void aim(double range, double direction, double pace, int delay);
+  GuidedThorn& aim(double range, double direction, double pace, int delay);
 
   void on_contact() override;
 
  protected:
   enum Alarm { set_off, swing, arrive };
 
+  void grow(Sprite picture);
   /// Frames that it spends on the way without coming closer.
   virtual int detour() const { return 0; }
   double range() const;

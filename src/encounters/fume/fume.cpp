@@ -2,6 +2,7 @@
 
 #include "art/fume.h"
 #include "audio/sounds.h"
+#include "battle/body.h"
 #include "battle/buttons.h"
 #include "core/core.h"
 #include "core/typewriter.h"
@@ -23,7 +24,7 @@ void obj_fume_battle::on_create() {
 }
 
 void obj_fume_battle::on_step() {
-  y = std::min(gs().top, 255.0) - 15;
+  y = anchor_height() + 10;
   if (hspeed() > 0) set_hspeed(hspeed() - 2);
 }
 

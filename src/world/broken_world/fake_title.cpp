@@ -20,7 +20,7 @@ class obj_flower_pot_save : public Kind<obj_flower_pot_save> {
     set_menu_text_static(
         tr("POT    LV99   11:45:14\r\nBroken World", "花盆    LV99   11:45:14\r\n破碎的世界"), 150,
         100, {.star = false});
-    show_options("english_version");
+    label_options("english_version");
   }
 
   void on_step() override {
@@ -36,19 +36,19 @@ class obj_flower_pot_save : public Kind<obj_flower_pot_save> {
   }
 
   void on_alarm(int which) override {
-    if (which == relabel) return show_options("english_mode");
+    if (which == relabel) return label_options("english_mode");
     save_file();
     start_play();
   }
 
   /// In English the labels stand further left while the working folder holds the marker file.
-  void show_options(std::string_view marker) {
+  void label_options(std::string_view marker) {
     const double left = gs().english && file_exists(working_file(marker)) ? 160 : 175;
-    for (int each = 0; each < 2; ++each) {
-      labels[each].destroy();
-      labels[each] = set_menu_text_static(
-          tr("Continue", "继续"), left + 200 * each, 175,
-          {.star = false, .color = each == option ? colors::yellow : colors::interface_green});
+    for (int side = 0; side < 2; ++side) {
+      labels[side].destroy();
+      labels[side] = set_menu_text_static(
+          tr("Continue", "继续"), left + 200 * side, 175,
+          {.star = false, .color = side == option ? colors::yellow : colors::interface_green});
     }
   }
 

@@ -33,7 +33,6 @@ class obj_before_omg_surf : public Kind<obj_before_omg_surf, ScreenCapture> {
 class obj_flower_pot_before_omg : public Kind<obj_flower_pot_before_omg, sentence_script> {
   using Pot = obj_flower_pot_before_omg;
   enum Alarm { imp_halts = show_entry + 1 };
-  static constexpr int last_line = 33;
 
   void on_create() override {
     sprite = spr_flower_pot_before_omg;
@@ -49,7 +48,8 @@ class obj_flower_pot_before_omg : public Kind<obj_flower_pot_before_omg, sentenc
   void write_speech();
 
   void say(const Entry& entry) override {
-    if (sentence_cnt == last_line) destroy_all<obj_before_omg_surf>();
+    const bool last_line = sentence_cnt + 2 == std::ssize(sentence_list);  // only a cue follows
+    if (last_line) destroy_all<obj_before_omg_surf>();
     frame = entry.face;
     type(entry.text, {by_language(100.0, 150.0), view().y + 240});
   }
