@@ -51,8 +51,7 @@ void zompot_attack::start_turn() {
 }
 
 void zompot_attack::start_boss_turn() {
-  set_box(boss_box, 1);
-  soul().move_to(boss_box_center);
+  set_boss_stage();
   go_on_with(any_way(Way::seeds, Way::rakes), 1);
 }
 

@@ -33,10 +33,18 @@ void obj_warning_mask::on_draw() {
 
 LastingGlitch::LastingGlitch() { depth = layers::glitch; }
 
+bool LastingGlitch::covered() const {
+  for (const LastingGlitch& other : each<LastingGlitch>()) {
+    if (other.id() > id()) return true;
+  }
+  return false;
+}
+
 // Two glitches that captured each other would feed on their own output until nothing of the scene
 // was left, and a capture of a turned view would be turned once more when it is drawn. So this
 // one is taken upright, with no glitch in it.
 void LastingGlitch::on_end_step() {
+  if (covered()) return;
   const double view_angle = std::exchange(view().angle, 0);
   for (ScreenCapture& glitch : each<ScreenCapture>()) glitch.draw = false;
   ScreenCapture::on_end_step();
@@ -45,6 +53,7 @@ void LastingGlitch::on_end_step() {
 }
 
 void LastingGlitch::draw_capture(const Surface& screen) {
+  if (covered()) return;
   distort(screen);
   fill_rect({gs().left, gs().top, gs().right, gs().bottom}, colors::black, 0.6);
 }
@@ -79,12 +88,20 @@ void obj_omg_view_rotater::on_step() {
   destroy();
 }
 
+void shade_words(Rect words, double alpha) {
+  fill_rounded_rect({words.left - 10, words.top - 4, words.right + 10, words.bottom + 4}, 8,
+                    colors::black, 0.9 * alpha);
+}
+
 void text_shade::on_create() { depth = layers::text_shade; }
 
 void text_shade::on_draw() {
-  const menu_text* text = first<menu_text>();
-  if (!text) return;
-  const Rect words = measure_text(box_font(), without_pauses(gs().menu_text_string));
-  fill_rounded_rect(rect_at(text->x - 50, text->y - 6, words.width() + 62, words.height() + 12), 8,
-                    colors::black, 0.9);
+  constexpr Rect hud_line{30, 400, 470, 422};
+  if (gs().bottom < hud_line.top) shade_words(hud_line);
+
+  constexpr double star = 40;
+  for (const menu_text& text : each<menu_text>()) {
+    const Rect words = measure_text(box_font(), without_pauses(gs().menu_text_string));
+    shade_words(rect_at(text.x - star, text.y, star + words.width(), words.height()));
+  }
 }

@@ -30,13 +30,14 @@ class obj_OMG_laugh_surf : public Kind<obj_OMG_laugh_surf, ScreenCapture> {
 };
 
 /// A glitch that the battle goes on through. It is drawn behind the face and the bullets, and is
-/// dimmed inside the box.
+/// dimmed inside the box. It rests while a newer one covers it.
 class LastingGlitch : public Kind<LastingGlitch, ScreenCapture> {
  protected:
   LastingGlitch();
   virtual void distort(const Surface& screen) = 0;
 
  private:
+  bool covered() const;
   void on_end_step() override;
   void draw_capture(const Surface& screen) final;
 };
@@ -61,7 +62,10 @@ class obj_omg_view_rotater : public Kind<obj_omg_view_rotater> {
   double timer = 0;  // radians
 };
 
-/// Darkens the machine behind whatever is being typed.
+/// A dark plate for words that would be lost against the machine.
+void shade_words(Rect words, double alpha = 1);
+
+/// Shades whatever is being typed, and the HUD while it lies outside the box.
 class text_shade : public Kind<text_shade> {
   void on_create() override;
   void on_draw() override;

@@ -71,10 +71,10 @@ FinaleScript submit_road() {
   static constexpr FinaleEntry entries[] = {
       say(smug, salesman, "An excellent choice!||\r\nI knew you had taste.",
           "选得好！||\r\n我就知道你识货。"),
-      say(winking, salesman, "Now, do you recall my\r\none little house rule?",
-          "那么，还记得我那条\r\n小小的规矩吗？"),
-      say(deadly, monster, "In this garden,||\r\nonly PROFIT counts.",
-          "在这座花园里，||\r\n只有赚头才算数。"),
+      say(winking, salesman, "Now, remember how things\r\nstay alive around here?",
+          "那么，还记得在这儿\r\n要怎么活下去吗？"),
+      say(deadly, monster, "Something else gets\r\nburied.|| And I PROFIT.",
+          "把别人，|埋进土里。||\r\n赚到手的，才算数。"),
       FinaleCue::kill,
   };
   return entries;

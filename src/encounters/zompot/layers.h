@@ -22,6 +22,7 @@ inline constexpr double glitch = 0.5;
 inline constexpr double head = 0.25;
 inline constexpr double text_shade = 0.1;
 inline constexpr double thrower = -5;
+inline constexpr double hud = -15;
 inline constexpr double souls = -20;
 inline constexpr double button = -100;
 inline constexpr double bullet = -150;

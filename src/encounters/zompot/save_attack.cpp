@@ -5,6 +5,7 @@
 #include "audio/sounds.h"
 #include "battle/hit.h"
 #include "core/core.h"
+#include "encounters/zompot/effects.h"
 #include "encounters/zompot/layers.h"
 #include "encounters/zompot/phase_one.h"
 #include "runtime/files.h"
@@ -82,7 +83,9 @@ class obj_save_attack : public Kind<obj_save_attack> {
       alarm[end] = 10;
       read_carry_over();
     }
-    draw_text(box_font(), text, 30, 450,
+    const Rect words = measure_text(box_font(), text);
+    shade_words({x, y - words.height(), x + words.width(), y}, alpha);
+    draw_text(box_font(), text, x, y,
               {.fill = {colors::yellow, colors::interface_green},
                .alpha = alpha,
                .valign = VAlign::bottom});
@@ -94,5 +97,5 @@ class obj_save_attack : public Kind<obj_save_attack> {
 }  // namespace
 
 void create_save_attack(int frames) {
-  create<obj_save_attack>().alarm[obj_save_attack::rewind] = frames;
+  create<obj_save_attack>(30, 450).alarm[obj_save_attack::rewind] = frames;
 }

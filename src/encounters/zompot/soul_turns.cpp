@@ -12,11 +12,6 @@ using enum Temperature;
 
 constexpr BoxEdges whole_screen_box{0, 640, 0, 480};
 
-void set_stage(BoxEdges edges, double soul_y) {
-  set_box(edges, 1);
-  soul().move_to({320, soul_y});
-}
-
 void send_pogo(double x, double heading, Temperature temperature) {
   const double height = random_real(0, 480);
   create_pogo(x, height, random_real(5, 15), heading, temperature);

@@ -36,9 +36,11 @@ bool turn_track_playing() {
   return turn == gs().turn && sound_playing(track_of_turn(turn));
 }
 
-void cage_soul() {
-  soul().move_to(boss_box_center);
-  set_box(310, 330, 370, 390, 1);
+void set_stage(BoxEdges edges, double soul_y) {
+  soul().move_to({320, soul_y});
+  // A box that was still on its way would drag the soul off its mark.
+  const bool holds_soul = soul_y > gs().top && soul_y < gs().bottom;
+  holds_soul ? set_box(edges, 1) : set_box(edges);
 }
 
 void clear_boss_turn() { destroy_all<obj_OMG_flower_pot_robot_eye, BossBullet>(); }

@@ -10,7 +10,6 @@ inline constexpr double virtues_turn = 12.9;  // only when the sixth soul was wo
 inline constexpr double last_turn = 13;
 
 inline constexpr BoxEdges boss_box{140, 500, 280, 480};
-inline constexpr Point boss_box_center{320, 380};
 
 bool is_boss_turn();
 bool is_soul_turn();
@@ -20,8 +19,11 @@ Sound track_of_turn(int turn);
 /// Whether a whole turn is running and its track has not ended.
 bool turn_track_playing();
 
+/// Moves the box, and puts the soul in the middle of its width.
+void set_stage(BoxEdges edges, double soul_y);
+inline void set_boss_stage() { set_stage(boss_box, 380); }
 /// Shuts the soul in, with no room to move.
-void cage_soul();
+inline void cage_soul() { set_stage({310, 330, 370, 390}, 380); }
 
 // The leftovers of a turn.
 void clear_boss_turn();

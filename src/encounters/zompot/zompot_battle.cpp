@@ -5,6 +5,7 @@
 
 #include "audio/sounds.h"
 #include "battle/battle.h"
+#include "battle/hud.h"
 #include "encounters/zompot/attacks.h"
 #include "encounters/zompot/effects.h"
 #include "encounters/zompot/head.h"
@@ -46,5 +47,7 @@ void build_omg_flower_pot_battle() {
   gs().cur_room = Room::omg_flower_pot_battle;
   end_deaths_with<zompot_nightmare>(Room::omg_flower_pot_battle);
   place_battle_frame({.buttons = false, .masked = false});
+  // The box reaches over the HUD here, and nothing may hide behind it.
+  the<hp_image_objects>().depth = the<hp_data>().depth = layers::hud;
   create<zompot_encounter>();
 }
