@@ -7,7 +7,44 @@
 
 struct Surface::State : Sheet {
   using Sheet::Sheet;
+
+  std::optional<Sheet> collage;  // where draw_slivers puts its picture
 };
+
+namespace {
+
+Pixel tinted(Pixel pixel, Color tint) {
+  const auto scaled = [](int channel, int by) { return std::uint8_t(channel * (by + 1) >> 8); };
+  const auto [red, green, blue] = pixel.color;
+  return {{scaled(red, tint.red), scaled(green, tint.green), scaled(blue, tint.blue)}, pixel.alpha};
+}
+
+/// Both images are of one size.
+void paste(const Image& from, const Sliver& sliver, Image& onto) {
+  const int width = from.width;
+  const int across = static_cast<int>(std::lround(sliver.shift.x));
+  const int down = static_cast<int>(std::lround(sliver.shift.y));
+  const int left = std::max({static_cast<int>(sliver.part.left), 0, -across});
+  const int right = std::min({static_cast<int>(sliver.part.right), width, width - across});
+  const int top = std::max({static_cast<int>(sliver.part.top), 0, -down});
+  const int bottom =
+      std::min({static_cast<int>(sliver.part.bottom), from.height, from.height - down});
+
+  const Pixel* source = from.pixels.data();
+  Pixel* target = onto.pixels.data();
+  const int shift = down * width + across;
+  const auto copy = [=](auto recolor) {
+    for (int column = left; column < right; ++column) {
+      for (int at = top * width + column; at < bottom * width; at += width) {
+        target[at + shift] = recolor(source[at]);
+      }
+    }
+  };
+  if (sliver.tint == colors::white) return copy(std::identity());
+  copy([tint = sliver.tint](Pixel pixel) { return tinted(pixel, tint); });
+}
+
+}  // namespace
 
 Surface::Surface(int width, int height) : state_(std::make_shared<State>(width, height)) {}
 
@@ -41,6 +78,22 @@ void Surface::draw_part(Rect part, double x, double y, const Look& look) const {
       *state_, source,
       rect_at(source.left - part.left, source.top - part.top, source.width(), source.height()),
       Placement({x, y}, look.scale_x, look.scale_y, look.angle), look.tint, look.alpha);
+}
+
+void Surface::draw_slivers(std::span<const Sliver> slivers, double x, double y) const {
+  Canvas& canvas = engine().canvas;
+  if (!canvas.open()) return;
+  const Image whole = canvas.read(*state_, state_->width, state_->height);
+  Image collage(whole.width, whole.height);
+  for (const Sliver& sliver : slivers) paste(whole, sliver, collage);
+
+  if (state_->collage) {
+    canvas.update(*state_->collage, 0, 0, collage);
+  } else {
+    state_->collage.emplace(std::move(collage));
+  }
+  const Rect area(0, 0, whole.width, whole.height);
+  canvas.blit(*state_->collage, area, area, Placement({x, y}, 1, 1, 0), colors::white, 1);
 }
 
 void redraw_screen() { engine().redraw_screen(); }

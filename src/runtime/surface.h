@@ -3,10 +3,18 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "runtime/geometry.h"
 #include "runtime/sprite.h"
+
+/// A part of a surface, and how far from its own place it is drawn.
+struct Sliver {
+  Rect part;
+  Point shift;
+  Color tint = colors::white;
+};
 
 /// An off-screen picture. Copies share the one picture, which goes with the last of them.
 class Surface {
@@ -24,6 +32,9 @@ class Surface {
   /// Its top-left corner, or the part's, lands on (x, y); it is scaled and turned about that.
   void draw(double x, double y, const Look& look = {}) const;
   void draw_part(Rect part, double x, double y, const Look& look = {}) const;
+  /// Draws many thin parts of an opaque surface, cut off at its edges. They are put together in
+  /// memory: without a graphics card that is several times quicker than a quad for each.
+  void draw_slivers(std::span<const Sliver> slivers, double x, double y) const;
 
   struct State;
 

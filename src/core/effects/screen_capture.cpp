@@ -31,11 +31,11 @@ void draw_color_split(const Surface& screen, int range, double height) {
 }
 
 void draw_torn_columns(const Surface& screen) {
-  constexpr int column = 2;
-  for (int left = 0; left < screen_width; left += column) {
-    const double right = random_real(-5, 5);
-    const double down = random_real(-15, 15);
-    screen.draw_part(rect_at(left, 0, column, screen_height), view().x + left + right,
-                     view().y + down);
+  constexpr int width = 2;
+  std::vector<Sliver> columns;
+  for (int left = 0; left < screen_width; left += width) {
+    columns.push_back(
+        {rect_at(left, 0, width, screen_height), {random_real(-5, 5), random_real(-15, 15)}});
   }
+  screen.draw_slivers(columns, view().x, view().y);
 }

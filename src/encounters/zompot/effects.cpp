@@ -66,18 +66,18 @@ void obj_omg_surf_p2::on_step() {
 void obj_omg_surf_p2::distort(const Surface& screen) {
   constexpr int width = 2;
   constexpr int height = 80;
-  const auto stray = [&](Rect cell, Color color) {
-    const double right = random_real(-state, state);
-    const double down = random_real(-state, state);
-    screen.draw_part(cell, view().x + cell.left + right, view().y + cell.top + down,
-                     {.tint = color});
+  const auto stray = [this] {
+    return Point{random_real(-state, state), random_real(-state, state)};
   };
+  std::vector<Sliver> splinters;
   for (int left = 0; left < screen_width; left += width) {
     for (int top = 0; top < screen_height; top += height) {
-      stray(rect_at(left, top, width, height), colors::white);
-      stray(rect_at(left, top, width, height), random_color());
+      const Rect cell = rect_at(left, top, width, height);
+      splinters.push_back({cell, stray()});
+      splinters.push_back({cell, stray(), random_color()});
     }
   }
+  screen.draw_slivers(splinters, view().x, view().y);
 }
 
 void obj_omg_view_rotater::on_step() {
