@@ -56,6 +56,29 @@ TEST_F(DrawingTest, EachBlendGivesItsPixels) {
   }
 }
 
+TEST_F(DrawingTest, SliversAreShiftedTintedAndCutOffAtTheEdges) {
+  const Color paint{200, 100, 50};
+  const Color ground{0, 0, 90};
+  Surface surface(20, 20);
+  const auto picture_with = [&](std::vector<Sliver> slivers) {
+    return picture_of([&] {
+      surface.paint([&] { fill_rect({0, 0, 20, 20}, paint); });
+      fill_rect(whole_screen, ground);
+      surface.draw_slivers(slivers, 100, 100);
+    });
+  };
+  expect_color(picture_with({{{10, 0, 12, 20}, {}}}), 110, 110, paint);
+
+  const Image image = picture_with({{{0, 0, 2, 20}, {4, 15}},
+                                    {{0, 0, 2, 20}, {-1, -15}, colors::red},
+                                    {{18, 0, 20, 20}, {30, 0}}});
+  expect_color(image, 105, 115, paint);
+  expect_color(image, 100, 104, {200, 0, 0});
+  for (const Point bare : {Point{105, 114}, {105, 120}, {100, 105}, {119, 102}, {110, 110}}) {
+    expect_color(image, bare.x, bare.y, ground);
+  }
+}
+
 TEST_F(DrawingTest, TheDestinationAlphaBlendMakesASilhouette) {
   const Image image = picture_of([] {
     Surface surface(20, 20);

@@ -61,7 +61,7 @@ void zompot_attack::poles() {
 }
 
 void zompot_attack::cold_rafts() {
-  if (!turn_track_playing()) return;
+  if (gs().turn != 2 || !turn_track_playing()) return;  // no other turn takes over this slot
   const double lane = 430 - 100 * random_int(0, 4);
   if (repeats() == 10) {
     create_act_button_s1(random_int(94, 460));

@@ -1,0 +1,268 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "audio/sounds.h"
+#include "core/effects.h"
+#include "core/settings.h"
+#include "core/typewriter.h"
+#include "encounters/zompot/buttons.h"
+#include "encounters/zompot/finale_script.h"
+#include "encounters/zompot/soul_bullets.h"
+#include "encounters/zompot/turns.h"
+#include "runtime/files.h"
+#include "support/test_battle.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// The final battle in the first frame of a turn. HP is kept full until `keep hp` is run.
+class FinalBattle : public TestBattle {
+ public:
+  explicit FinalBattle(int turn) : TestBattle("omg_flower_pot_battle") {
+    write_setting(Setting::OFT, (turn + 1) / 2);
+    run("keep hp 20");
+    reach_turn(turn);
+  }
+
+  int reach_turn(double turn) {
+    const int frames = frames_until([=] { return nearly(gs().turn, turn); });
+    if (frames < 0) throw std::runtime_error("the battle never came to that turn");
+    return frames;
+  }
+
+  int frames_to(const std::string& kind) {
+    return frames_until([&] { return first(*find_kind(kind)) != nullptr; });
+  }
+
+  /// Puts a button on the soul, and presses confirm.
+  void use(const std::string& button) {
+    first(*find_kind(button))->move_to(soul().position());
+    press("z");
+  }
+
+  /// Leaves the stage to what a test creates.
+  void stop_attacks() { destroy_all<Attacker, Bullet>(); }
+};
+
+TEST(Zompot, EachSoulTurnBringsItsCallOnTime) {
+  const std::pair<int, int> turns_and_frames[] = {{2, 320}, {4, 345},  {6, 181},
+                                                  {8, 335}, {10, 301}, {12, 370}};
+  for (const auto& [turn, frames] : turns_and_frames) {
+    FinalBattle battle(turn);
+    EXPECT_EQ(battle.frames_to("obj_act_button_enemy"), frames) << "turn " << turn;
+    battle.wait(300);
+    EXPECT_EQ(count<obj_act_button_enemy>(), 1) << "turn " << turn;
+  }
+}
+
+TEST(Zompot, EachWayThrowsItsFullLoadAndNeverFollowsItself) {
+  const std::map<std::string_view, int> loads{{"obj_seed_omg", 36}, {"obj_robot_ball", 45},
+                                              {"obj_hummer", 55},   {"obj_poolcleaner", 32},
+                                              {"obj_money", 198},   {"obj_rake", 49}};
+  FinalBattle battle(13);
+  destroy_all(*find_kind("omg_flower_pot_battle_p2_player"));  // so that the turn never ends
+
+  std::set<std::string_view> finished;
+  std::string_view way;
+  int thrown = 0;
+  InstanceId newest = 0;
+  for (int frame = 0; frame < 6000; ++frame) {
+    battle.wait(1);
+    for (const Bullet& bullet : each<Bullet>()) {
+      if (bullet.id() <= newest || !loads.contains(bullet.kind().name)) continue;
+      newest = bullet.id();
+      if (bullet.kind().name != way && thrown > 0) {
+        EXPECT_EQ(std::exchange(thrown, 0), loads.at(way)) << way;
+        finished.insert(way);
+      }
+      way = bullet.kind().name;
+      ++thrown;
+    }
+  }
+  EXPECT_EQ(finished.size(), loads.size());
+}
+
+TEST(Zompot, ACallEarnsOneCheckpointWhenTheTrackEnds) {
+  FinalBattle battle(6);
+  battle.frames_to("obj_act_button_enemy");
+  battle.use("obj_act_button_enemy");
+  EXPECT_EQ(read_setting(Setting::OFT), 3);
+
+  battle.reach_turn(6.5);
+  battle.stop_attacks();
+  battle.run("keep hp\nset hot 0\nset hp 5\nwait 10");
+  EXPECT_EQ(gs().hp, 20);
+  EXPECT_EQ(read_setting(Setting::OFT), 4);
+  EXPECT_EQ(the<menu_text>().color, colors::soul_blue);
+  EXPECT_EQ(battle.reach_turn(7), 145);
+}
+
+TEST(Zompot, ACallAfterTheTrackCountsForNothing) {
+  FinalBattle battle(2);
+  battle.reach_turn(0.5);
+  battle.use("obj_act_button_enemy");
+  battle.reach_turn(2);
+  battle.frames_until([] { return gs().turn != 2; });
+  EXPECT_EQ(gs().turn, 0.5);
+}
+
+TEST(Zompot, TheOldBoxDoesNotDragTheSoulOffItsMark) {
+  FinalBattle battle(8);
+  battle.wait(5);
+  EXPECT_EQ(soul().position(), (Point{320, 180}));
+}
+
+TEST(Zompot, EveryFrameOfContactCostsAThirtiethExceptUnderStatic) {
+  FinalBattle battle(1);
+  battle.wait(5);
+  destroy_all<Bullet>();
+  create_pole(soul().x, soul().y, 0, 0, 0, 0);
+  battle.run("keep hp\nset hp 20\nwait 3\nexpect hp 18");
+  create_noise(10);
+  battle.run("wait 9\nexpect hp 18");
+}
+
+TEST(Zompot, AGloveHurtsOnlyFromFullAlphaUntilItStops) {
+  FinalBattle battle(1);
+  battle.stop_attacks();
+  create_football_glove({100, 100}, 0, 4, Temperature::hot);
+  const Ref<SoulBullet> glove = the<SoulBullet>();
+  EXPECT_EQ(battle.frames_until([&] { return glove->harmful(); }), 10);
+  EXPECT_EQ(battle.frames_until([&] { return !glove->harmful(); }), 21);
+  EXPECT_LT(distance(glove->position(), {100, 100}), 21);
+  EXPECT_EQ(battle.frames_until([&] { return !glove; }), 9);
+}
+
+TEST(Zompot, TheSlowestJackboxStillOpensAndBursts) {
+  FinalBattle battle(1);
+  battle.stop_attacks();
+  create_jackbox({200, 100}, 10, 0, Temperature::hot);
+  EXPECT_EQ(battle.frames_to("obj_hot_boom_effert"), 25);
+  EXPECT_EQ(count<Bullet>(), 12);
+}
+
+TEST(Zompot, TheViewTurnsByHalvesAndIsPutBack) {
+  FinalBattle battle(5);
+  battle.run("wait 50\nexpect view.angle 22.5\nwait 100\nexpect view.angle 180");
+  battle.run("wait 180\nexpect view.angle 360");
+  battle.frames_to("obj_warning_mask");
+  EXPECT_EQ(view().angle, 0);
+}
+
+TEST(ZompotRewind, RestoresTheFieldButNotMusicHpStatusOrKeys) {
+  FinalBattle battle(3);
+  const auto bullets = [] {
+    std::vector<Point> places;
+    for (const Bullet& bullet : each<Bullet>()) places.push_back(bullet.position());
+    return places;
+  };
+  battle.wait(40);
+  destroy_all<Bullet>();
+  create_pole(0, 0, 1, 0, 0, 0);
+  for (int slot = 1; slot <= 7; ++slot) the<Attacker>().alarm[slot] = 0;  // all but the extras
+  battle.run("keep hp");
+  EXPECT_EQ(battle.frames_to("obj_save_attack"), 10);
+  const std::vector<Point> saved = bullets();
+
+  battle.run("hold left\nwait 59\nset hp 7.125\nset hot 0\nset cold 1");
+  create_pole(0, 50, 1, 0, 0, 0);
+  const double music = sound_position(mus_omg_flower_pot_battle_p1_p1);
+  battle.wait(1);
+  EXPECT_EQ(bullets(), saved);
+  EXPECT_EQ(gs().hp, 7.125);
+  EXPECT_TRUE(gs().cold);
+  EXPECT_GT(sound_position(mus_omg_flower_pot_battle_p1_p1), music);
+  EXPECT_EQ(read_file(temporary_file("HPdata")), "7.125\n1\n0\n1\n0\n0\n0");
+  EXPECT_THAT(battle.watch(2, [] { return soul().x; }), ElementsAre(314, 312));
+
+  battle.wait(8);
+  EXPECT_EQ(battle.frames_to("obj_save_attack"), 140);
+}
+
+/// Damages a file in the frame of the rewind, after it was written and before it is read.
+class vandal : public Kind<vandal> {
+ public:
+  std::string file;
+  std::optional<std::string> content;
+
+ private:
+  void on_step() override {
+    content ? write_file(temporary_file(file), *content) : remove_file(temporary_file(file));
+  }
+};
+
+TEST(ZompotRewind, AMissingOrDamagedFileBringsTheErrorScreen) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"HPdata", std::nullopt},
+      {"HPdata", "20\n0\n0"},
+      {"HPdata", "nan\n0\n0\n0\n0\n0\n0"},
+      {"HPdata", "20\n2\n0\n0\n0\n0\n0"},
+      {"my save =)", std::nullopt},
+      {"my save =)", "rubbish"},
+  };
+  for (const auto& [file, content] : cases) {
+    FinalBattle battle(3);
+    auto& culprit = create<vandal>();
+    culprit.file = file;
+    culprit.content = content;
+    for (int frame = 0; frame < 115; ++frame) {
+      gs().hp = 20;
+      battle.engine().run_frame(Engine::Picture::skipped);
+    }
+    EXPECT_EQ(current_room(), Room::error_room) << file << ": " << content.value_or("missing");
+  }
+}
+
+TEST(ZompotPhaseTwo, TheVirtuesLeadIntoTheLastTurnOnItsCue) {
+  FinalBattle battle(12);
+  battle.frames_to("obj_act_button_enemy");
+  battle.use("obj_act_button_enemy");
+  battle.reach_turn(virtues_turn);
+  battle.frames_to("menu_text");
+  EXPECT_EQ(gs().menu_text_string, "You found your focus.");
+  EXPECT_EQ(battle.reach_turn(last_turn), 620);
+  EXPECT_NEAR(sound_position(mus_omg_flower_pot_battle_p2), 26.66, 0.1);
+  EXPECT_EQ(sound_gain(mus_omg_flower_pot_battle_p2), 1);
+}
+
+TEST(ZompotPhaseTwo, FightAndItemAnswerOneFreshPress) {
+  FinalBattle battle(13);
+  battle.frames_to("obj_item_button_enemy");
+  battle.stop_attacks();
+  battle.run("keep hp\nset hot 0\nset hp 5\nhold z\nwait 1");
+  for (DriftingButton& button : each<DriftingButton>()) button.move_to(soul().position());
+  battle.run("wait 2\nexpect hp 5\nrelease z\nwait 1\npress z\npress z\nwait 50\nexpect hp 12.5");
+  EXPECT_THAT(6666 - zompot().hp, testing::AllOf(testing::Ge(534), testing::Le(634)));
+  EXPECT_EQ(gs().turn, last_turn);
+  EXPECT_EQ(view().x, 0);
+}
+
+TEST(ZompotFinale, EveryLineStaysInItsRoom) {
+  const auto check = [](FinaleScript script) {
+    bool caged = false;
+    for (const FinaleEntry& entry : script) {
+      const auto* line = std::get_if<FinaleLine>(&entry);
+      if (!line) {
+        caged |= std::get<FinaleCue>(entry) == FinaleCue::reborn;
+        continue;
+      }
+      const std::string text = without_pauses(tr(line->text));
+      const double left = by_language(150, 200);
+      EXPECT_LE(std::ranges::count(text, '\n'), 1) << text;
+      EXPECT_LE(left + measure_text(box_font(), text).width(), caged ? 640 : 498) << text;
+      if (const auto row = text.find('\n'); caged && row != text.npos) {
+        EXPECT_LE(left + measure_text(box_font(), text.substr(row + 1)).width(), 308) << text;
+      }
+    }
+  };
+  TestGame game;
+  for (bool english : {true, false}) {
+    gs().english = english;
+    for (FinaleScript script : {last_offer(), help_road(), submit_road()}) check(script);
+  }
+}
+
+}  // namespace
