@@ -17,6 +17,7 @@ void obj_peablaster::on_create() {
   sprite = spr_peablaster;
   depth = beam_depth - 1;
   swept = true;
+  set_speed(slide_speed);
 }
 
 void obj_peablaster::on_step() {

@@ -48,6 +48,11 @@ void Sun::on_step() {
   add_speed(-speed_reduce);
 }
 
+void obj_hot_sun_normal::on_contact() {
+  temperature = gs().whoseTurn == WhoseTurn::enemy ? Temperature::hot : Temperature::plain;
+  hurt();
+}
+
 Sun& create_sun_normal(double x, double y, double heading, double speed, double spin,
                        SpawnFlags flags) {
   return create_sun<obj_sun_normal>({x, y}, heading, speed, 0, spin, flags);

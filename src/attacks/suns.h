@@ -19,7 +19,9 @@ class Sun : public Kind<Sun, Bullet> {
 class obj_sun_normal : public Kind<obj_sun_normal, Sun> {
   void on_create() override { kindle(Temperature::plain); }
 };
+/// Outside the enemy's turn it still hurts, but leaves no burn.
 class obj_hot_sun_normal : public Kind<obj_hot_sun_normal, Sun> {
+  void on_contact() override;
   void on_create() override { kindle(Temperature::hot); }
 };
 class obj_sun_easing : public Kind<obj_sun_easing, Sun> {

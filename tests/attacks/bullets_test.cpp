@@ -53,6 +53,15 @@ TEST_F(BulletTest, AWallStopsTheSoulUnlessOneIsMissing) {
   }
 }
 
+TEST_F(BulletTest, AHotSunBurnsOnlyInTheEnemysTurn) {
+  create_hot_sun_normal(soul().x, soul().y, 0, 0, 0);
+  for (WhoseTurn state : {WhoseTurn::none, WhoseTurn::enemy}) {
+    gs().whoseTurn = state;
+    EXPECT_THAT(hits_within(1), ElementsAre(1));
+    EXPECT_EQ(gs().hot, state == WhoseTurn::enemy);
+  }
+}
+
 TEST_F(BulletTest, ASunbeamHurtsOnlyWhileItFlashes) {
   create_sunbeam(0, soul().y, 0, 20);
   const std::vector<int> hits = hits_within(40);
