@@ -23,6 +23,8 @@ enum MercyOption { spare_option, suicide_option, mercy_option_count };
 
 // The lists.
 
+double row_middle(int row) { return 287 + row_height * row; }
+
 void label(std::string text, int row, int column = 0, bool yellow = false) {
   set_menu_text_static(std::move(text), 130 + column_width * column, 272 + row_height * row,
                        {.color = yellow ? colors::yellow : colors::interface_green});
@@ -36,7 +38,12 @@ void open_list(WhoseTurn list) {
 void list_enemies(WhoseTurn list) {
   open_list(list);
   int row = 0;
-  for (const enemy_record* enemy : enemies()) label(enemy->name, row++, 0, enemy->mercy);
+  for (enemy_record* enemy : enemies()) {
+    label(enemy->name, row, 0, enemy->mercy);
+    if (list == WhoseTurn::name_fight)
+      create<enemy_hp_image_menu>(500, row_middle(row)).enemy = enemy;
+    ++row;
+  }
   gs().enemy_option = std::min(gs().enemy_option, row - 1);
 }
 
@@ -82,7 +89,7 @@ void put_cursor(Point place) {
 }
 
 void point_at(int row, int column = 0) {
-  put_cursor({55 + column_width * column, 287 + row_height * row});
+  put_cursor({55 + column_width * column, row_middle(row)});
 }
 
 void hide_cursor() {
@@ -113,7 +120,9 @@ bool backed_out() {
   return true;
 }
 
-// The states.
+// The states. Each shows the cursor first, and then takes its keys.
+
+Command chosen_command() { return static_cast<Command>(gs().option); }
 
 bool available(Command command) {
   if (command == Command::item) return items_carried() > 0;
@@ -122,11 +131,10 @@ bool available(Command command) {
 
 void pick_command() {
   delete_attack();
+  put_cursor(command_place(chosen_command()));
   move_cursor(gs().option, command_count, Key::left, Key::right);
-  const auto command = static_cast<Command>(gs().option);
-  put_cursor(command_place(command));
-  if (!chose(available(command))) return;
-  switch (command) {
+  if (!chose(available(chosen_command()))) return;
+  switch (chosen_command()) {
     case Command::fight: return list_enemies(WhoseTurn::name_fight);
     case Command::act: return list_enemies(WhoseTurn::name_act);
     case Command::item: gs().item_option = 0; return list_items();
@@ -137,28 +145,28 @@ void pick_command() {
 void pick_enemy(void (*go_on)()) {
   const int enemy_cnt = static_cast<int>(enemies().size());
   if (enemy_cnt == 0) return back_to_commands();
-  move_cursor(gs().enemy_option, enemy_cnt, Key::up, Key::down);
   point_at(gs().enemy_option);
+  move_cursor(gs().enemy_option, enemy_cnt, Key::up, Key::down);
   if (chose()) go_on();
   if (backed_out()) back_to_commands();
 }
 
 void pick_act() {
   int& entry = gs().act_option;
+  point_at(entry / 2, entry % 2);
   move_cursor(entry, enemy_record::act_count, Key::up, Key::down, 2);
   int column = entry % 2;
   move_cursor(column, 2, Key::left, Key::right);
   entry = entry / 2 * 2 + column;
-  point_at(entry / 2, column);
   if (chose()) chosen_enemy().alarm[entry] = 1;
   if (backed_out()) list_enemies(WhoseTurn::name_act);
 }
 
 void pick_item() {
+  point_at(gs().item_option % items_per_page);
   const int page = item_page();
   move_cursor(gs().item_option, inventory_size, Key::up, Key::down);
   if (item_page() != page) list_items();
-  point_at(gs().item_option % items_per_page);
   if (chose(gs().item_list[gs().item_option] != items::none)) {
     destroy_all<menu_text_static>();
     use();
@@ -167,8 +175,8 @@ void pick_item() {
 }
 
 void pick_mercy() {
-  move_cursor(gs().mercy_option, mercy_option_count, Key::up, Key::down);
   point_at(gs().mercy_option);
+  move_cursor(gs().mercy_option, mercy_option_count, Key::up, Key::down);
   if (gs().mercy_option == spare_option) {
     if (chose()) anyone_spareable() ? spare() : encounter().on_spare_refused();
   } else if (chose(encounter().allows_suicide())) {
@@ -191,7 +199,6 @@ void read_result() {
 }  // namespace
 
 void command_menu::on_create() {
-  depth = text_depth;
   game_state& state = gs();
   state.option = state.enemy_option = state.act_option = state.item_option = state.mercy_option = 0;
   state.keepXPressing = false;
@@ -219,14 +226,5 @@ void command_menu::on_step() {
     case WhoseTurn::fight: return aim();
     case WhoseTurn::dialog_nk: return read_result();
     default: return;
-  }
-}
-
-void command_menu::on_draw() {
-  if (gs().whoseTurn != WhoseTurn::name_fight) return;
-  double row_y = 287;
-  for (const enemy_record* enemy : enemies()) {
-    draw_enemy_hp(*enemy, {500, row_y}, 3);
-    row_y += row_height;
   }
 }

@@ -11,5 +11,4 @@ class command_menu : public Kind<command_menu> {
   void on_create() override;
   void on_alarm(int which) override;
   void on_step() override;
-  void on_draw() override;
 };

@@ -3,6 +3,7 @@
 #include "art/battle.h"
 #include "core/core.h"
 #include "core/items.h"
+#include "core/typewriter.h"
 
 namespace {
 
@@ -10,6 +11,18 @@ namespace {
 constexpr double strike_depth = -1e9;
 
 int weapon_group() { return is_weapon(gs().arm) ? std::min(gs().arm - 23, 7) : 0; }
+
+enum BarFrame { fill, trough };
+
+void draw_trough(Point left_end, double scale) {
+  draw_sprite(spr_enemy_hp_image, left_end.x, left_end.y, {.frame = trough, .scale_x = scale});
+}
+
+void draw_hp_left(const enemy_record& enemy, Point left_end, double full_scale) {
+  if (enemy.hp <= 0) return;
+  draw_sprite(spr_enemy_hp_image, left_end.x, left_end.y,
+              {.frame = fill, .scale_x = full_scale * enemy.hp / enemy.hp_max});
+}
 
 }  // namespace
 
@@ -77,19 +90,35 @@ void atk_num::on_draw() {
   draw_number(position(), colors::red);
 }
 
-void enemy_hp_image_objects::on_create() { depth = strike_depth; }
-
-void enemy_hp_image_objects::on_draw() {
-  const double scale = enemy->hp_max / enemy->hp_per_bar;
-  draw_enemy_hp(*enemy, {x - scale * spr_enemy_hp_image.info().width / 2, y}, scale);
+void enemy_hp_max_image_objects::on_create() {
+  depth = strike_depth;
+  if (!enemy) enemy = chosen_enemy();
+  scale_x = enemy->hp_max / enemy->hp_per_bar;
 }
 
-void draw_enemy_hp(const enemy_record& enemy, Point left_end, double scale) {
-  enum Frame { fill, background };
-  const auto draw_layer = [&](Frame layer, double length) {
-    draw_sprite(spr_enemy_hp_image, left_end.x, left_end.y,
-                {.frame = static_cast<double>(layer), .scale_x = length});
-  };
-  draw_layer(background, scale);
-  if (enemy.hp > 0) draw_layer(fill, scale * enemy.hp / enemy.hp_max);
+Point enemy_hp_max_image_objects::left_end() const {
+  return {x - scale_x * spr_enemy_hp_image.info().width / 2, y};
+}
+
+void enemy_hp_max_image_objects::on_draw() { draw_trough(left_end(), scale_x); }
+
+void enemy_hp_image_objects::on_draw() {
+  enemy_hp_max_image_objects::on_draw();
+  if (enemy) draw_hp_left(*enemy, left_end(), scale_x);
+}
+
+void enemy_hp_max_image_menu::on_create() {
+  depth = text_depth;
+  scale_x = 3;
+}
+
+void enemy_hp_max_image_menu::on_end_step() {
+  if (gs().whoseTurn != WhoseTurn::name_fight) destroy();
+}
+
+void enemy_hp_max_image_menu::on_draw() { draw_trough(position(), scale_x); }
+
+void enemy_hp_image_menu::on_draw() {
+  enemy_hp_max_image_menu::on_draw();
+  if (enemy) draw_hp_left(*enemy, position(), scale_x);
 }

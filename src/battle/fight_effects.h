@@ -43,20 +43,46 @@ class atk_num : public Kind<atk_num, HoppingMark> {
   void on_draw() override;
 };
 
-/// An enemy's HP bar, centred on its position.
-class enemy_hp_image_objects : public Kind<enemy_hp_image_objects> {
+/// The trough of an enemy's HP bar, centred on its position.
+class enemy_hp_max_image_objects : public Kind<enemy_hp_max_image_objects> {
  public:
-  explicit enemy_hp_image_objects(enemy_record& shown) : enemy(shown) {}
-
   void remove_in(int frames) { alarm[0] = frames; }
+
+ protected:
+  void on_draw() override;
+  Point left_end() const;
+
+  Ref<enemy_record> enemy;  // the chosen one, unless another is given
 
  private:
   void on_create() override;
   void on_alarm(int /*which*/) override { destroy(); }
-  void on_draw() override;
-
-  Ref<enemy_record> enemy;
 };
 
-/// Draws a bar that starts at `left_end` and is `scale` times its sprite long when full.
-void draw_enemy_hp(const enemy_record& enemy, Point left_end, double scale);
+/// The whole bar: the trough, and the HP that are left in it.
+class enemy_hp_image_objects : public Kind<enemy_hp_image_objects, enemy_hp_max_image_objects> {
+ public:
+  enemy_hp_image_objects() = default;
+  explicit enemy_hp_image_objects(enemy_record& shown) { enemy = shown; }
+
+ private:
+  void on_draw() override;
+};
+
+/// The same pair in the FIGHT list, where all bars have one length. They go when the list closes.
+class enemy_hp_max_image_menu : public Kind<enemy_hp_max_image_menu> {
+ protected:
+  void on_draw() override;
+
+ private:
+  void on_create() override;
+  void on_end_step() override;
+};
+
+class enemy_hp_image_menu : public Kind<enemy_hp_image_menu, enemy_hp_max_image_menu> {
+ public:
+  Ref<enemy_record> enemy;
+
+ private:
+  void on_draw() override;
+};

@@ -11,11 +11,13 @@ double line_top() { return std::max(gs().bottom, 390.0) + 10; }
 
 double shown_hp() { return std::max(gs().hp, 0.0); }
 
-void draw_hp_bar(Point left_end, Sprite background, Sprite fill, double scale) {
-  const double status = gs().hot ? 1 : gs().cold ? 2 : 0;
-  draw_sprite(background, left_end.x, left_end.y, {.scale_x = scale});
+double bar_scale() { return gs().hp_max / 20.0; }
+
+void draw_hp_left(Sprite fill, Point left_end, double full_scale) {
+  enum Frame { plain, hot, cold };
+  const double status = gs().hot ? hot : gs().cold ? cold : plain;
   draw_sprite(fill, left_end.x, left_end.y,
-              {.frame = status, .scale_x = scale * shown_hp() / gs().hp_max});
+              {.frame = status, .scale_x = full_scale * shown_hp() / gs().hp_max});
 }
 
 }  // namespace
@@ -64,15 +66,26 @@ void hp_data::on_draw() {
   draw_text(data_font, text, x, y, {.fill = color});
 }
 
-void hp_image_objects::on_create() { depth = depths::blackout; }
+void hp_max_image_objects::on_create() { depth = depths::blackout; }
 
-void hp_image_objects::on_draw() {
-  draw_hp_bar(position(), spr_hp_max_image, spr_hp_image, gs().hp_max / 20.0);
+void hp_max_image_objects::on_draw() {
+  draw_sprite(spr_hp_max_image, x, y, {.scale_x = bar_scale()});
 }
 
-void hp_image2_objects::on_create() { depth = depths::blackout; }
+void hp_image_objects::on_draw() {
+  hp_max_image_objects::on_draw();
+  draw_hp_left(spr_hp_image, position(), bar_scale());
+}
 
-void hp_image2_objects::on_draw() { draw_hp_bar(position(), spr_hp_max_image2, spr_hp_image2, 1); }
+void hp_max_image2_objects::on_create() {
+  sprite = spr_hp_max_image2;
+  depth = depths::blackout;
+}
+
+void hp_image2_objects::on_draw() {
+  draw_self();
+  draw_hp_left(spr_hp_image2, position(), 1);
+}
 
 void place_hud() {
   create<data>(30, 400);

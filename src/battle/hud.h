@@ -25,15 +25,26 @@ class hp_data : public Kind<hp_data> {
   void on_draw() override;
 };
 
-/// The HP bar, a pixel to each HP.
-class hp_image_objects : public Kind<hp_image_objects> {
+/// The trough of the HP bar, a pixel to each HP.
+class hp_max_image_objects : public Kind<hp_max_image_objects> {
+ protected:
+  void on_draw() override;
+
+ private:
   void on_create() override;
+};
+
+/// The whole bar: the trough, and the HP that are left in it.
+class hp_image_objects : public Kind<hp_image_objects, hp_max_image_objects> {
   void on_draw() override;
 };
 
-/// An HP bar that is always 100 pixels long, for a battle without the line.
-class hp_image2_objects : public Kind<hp_image2_objects> {
+/// The same pair, but always 100 pixels long, for a battle without the line.
+class hp_max_image2_objects : public Kind<hp_max_image2_objects> {
   void on_create() override;
+};
+
+class hp_image2_objects : public Kind<hp_image2_objects, hp_max_image2_objects> {
   void on_draw() override;
 };
 

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr double wall_margin = 10;  // from the soul's centre to the box's edge
-constexpr int full_jump = 15;
-constexpr int hover_over = 9;  // the waitTime from which a fall has no hover left
 
 constexpr std::array all_sides{Side::left, Side::right, Side::up, Side::down};
 

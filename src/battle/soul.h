@@ -6,12 +6,14 @@
 
 #include "battle/hit.h"
 
-/// A side of the box, and the arrow that points at it. Opposites are neighbours.
+/// A side of the box, and the arrow that points at it.
 enum class Side { left, right, up, down };
 
 class obj_soul : public Kind<obj_soul, Heart> {
  public:
   enum Frame { red, orange, yellow, green, aqua, blue, purple };
+  static constexpr int full_jump = 15;  // frames
+  static constexpr int hover_over = 9;  // the waitTime from which a fall has no hover left
 
   bool speedup = false;  // doubles the free step
 
@@ -51,7 +53,7 @@ class obj_soul : public Kind<obj_soul, Heart> {
   void ride_rails();
   void shoot();
 
-  int jumps = 15;  // counts down through a jump and up through a fall
+  int jumps = full_jump;  // counts down through a jump and up through a fall
   int bullet_time = 5;
 };
 

@@ -11,7 +11,7 @@ void turn_soul(Characteristic mode) {
 }
 
 void turn_soul_blue(Characteristic mode) {
-  if (soul().isFalling) soul().waitTime = 9;  // the fall goes on, with no second hover
+  if (soul().isFalling) soul().waitTime = obj_soul::hover_over;
   turn_soul(mode);
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/buttons.h"
+#include "battle/fight_effects.h"
 #include "core/items.h"
 #include "core/typewriter.h"
 #include "support/test_battle.h"
@@ -26,6 +27,15 @@ TEST_F(MenuTest, TheCommandsWrapAndTheChosenOneStaysLit) {
   EXPECT_EQ(the<act_button>().frame, 1);
   EXPECT_EQ(the<fight_button>().frame, 0);
   EXPECT_EQ(the<mercy_button>().frame, 0);
+}
+
+TEST_F(MenuTest, OnlyTheFightListHasHpBars) {
+  press("z");
+  EXPECT_EQ(count<enemy_hp_image_menu>(), 3);
+  press("x right z");
+  EXPECT_FALSE(exists<enemy_hp_image_menu>());
+  press("x left z z");
+  EXPECT_FALSE(exists<enemy_hp_image_menu>());
 }
 
 TEST_F(MenuTest, ActLeadsThroughItsGridToAResultThatPassesTheTurn) {
