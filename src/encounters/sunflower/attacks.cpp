@@ -2,6 +2,7 @@
 
 #include "audio/sounds.h"
 #include "battle/battle.h"
+#include "encounters/sunflower/script.h"
 #include "encounters/sunflower/sunflower.h"
 
 namespace {
@@ -164,7 +165,9 @@ void sunflower_attack::garden_tour() {
 
 void sunflower_attack::move_path() {
   if (repeats() == 0) {
-    set_box(path_start);  // the easing is a frame short of landing, and the path goes by halves
+    // The opening slide would land only in the next frame. Started from a fraction of a pixel
+    // beside its mark, the path would never be at exactly 223.
+    set_box(path_start);
     plant_obstacles();
   }
   if (!path_moving()) return end_turn(45);
@@ -192,10 +195,10 @@ void sunflower_attack::high_noon() {
     }
     wait(10);
     if (now()) {
-      for (double y : {480, 506})
-        create_hot_sun_normal(column_x, y, 90, 10, 10, nearer | with_sound);
-      for (double y : {0, -26})
-        create_hot_sun_normal(column_x, y, 270, 10, 10, nearer | with_sound);
+      for (double lag : {0.0, pitch}) {
+        create_hot_sun_normal(column_x, 480 + lag, 90, 10, 10, nearer | with_sound);
+        create_hot_sun_normal(column_x, -lag, 270, 10, 10, nearer | with_sound);
+      }
     }
     wait(35);
   }
@@ -300,7 +303,7 @@ void sunflower_attack::sunbeams() {
     }
     wait(4);
   }
-  if (now()) dialog_resume_at(2, 45);
+  if (now()) dialog_resume_at(dazzled_entry, 45);
 }
 
 void sunflower_attack::last_light() {
@@ -375,6 +378,6 @@ void sunflower_attack::last_light() {
     sunflower().def = 0;
     mm_stop(mus_sunflower_ne_battle);
     set_box(square_box, 10);
-    dialog_resume_at(3, 1);
+    dialog_resume_at(spent_entry, 1);
   }
 }

@@ -3,6 +3,7 @@
 #include "audio/sounds.h"
 #include "battle/battle.h"
 #include "core/effects.h"
+#include "encounters/sunflower/script.h"
 #include "encounters/sunflower/sunflower.h"
 
 using enum obj_sunflower_battle_head::Face;
@@ -29,6 +30,6 @@ void obj_blue_turner::finish() {
   mm_play(snd_change);
   turn_soul_blue_down();
   view().x = 0;
-  dialog_resume_at(5, 90);
+  dialog_resume_at(planted_entry, 90);
   destroy();
 }
