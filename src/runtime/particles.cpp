@@ -32,7 +32,7 @@ double opacity(ParticleShape shape, Point point) {
       const bool twig = std::abs(arm.x + arm.y - 0.5) < 0.1 && arm.y > -0.28;
       return radius < 1 && (arm.y > -0.09 || twig);
     }
-    case ParticleShape::sphere: return std::ceil(std::max(1 - radius * radius, 0.0) * 4) / 4;
+    case ParticleShape::sphere: return 0.6 * std::pow(std::max(1 - radius, 0.0), 2);
     case ParticleShape::cloud: {
       const double edge = 0.86 + 0.08 * cos_deg(5 * bearing) + 0.05 * sin_deg(2 * bearing);
       return std::ceil(std::clamp(1 - radius / edge, 0.0, 1.0) * 6) / 6;

@@ -6,7 +6,7 @@
 void Sparks::burst(const ParticleType& type, Point place, int count) {
   if (!ps) {
     ps = create<ParticleSystem>();
-    ps->depth = depths::over_box - 1;
+    ps->depth = depth;
   }
   ps->burst(type, place, count);
 }

@@ -5,6 +5,8 @@
 /// An instance's own particles. The owner clears them when it is destroyed.
 class Sparks {
  public:
+  static constexpr double depth = -1;
+
   void burst(const ParticleType& type, Point place, int count);
   /// Two shards of the heart fly up from the soul.
   void chip_soul();

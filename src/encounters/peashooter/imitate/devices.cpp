@@ -58,7 +58,7 @@ class obj_front_sight : public Kind<obj_front_sight> {
 
   void on_create() override {
     sprite = spr_front_sight;
-    depth = depths::over_box;
+    depth = Sparks::depth - 1;
     set_scale(0);
     angle = 90;
     alarm[turn_in] = 1;

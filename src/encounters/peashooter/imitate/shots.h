@@ -10,7 +10,7 @@ class BrotherShot : public Kind<BrotherShot, Bullet> {
   double power() const override { return 36; }
 
  protected:
-  BrotherShot() { depth = depths::over_box; }
+  BrotherShot() { depth = Sparks::depth - 1; }  // no trail may hide a shot
 
   // One system for each type of particle, so that each is drawn in one batch.
   Sparks trail;
