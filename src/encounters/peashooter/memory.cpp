@@ -34,16 +34,21 @@ class obj_p_memory_surf : public Kind<obj_p_memory_surf, ScreenCapture> {
     }
   }
 
+  // Five layers of the whole screen are dear without a graphics card, so rows that would change
+  // nothing are left out: the black ones over the backdrop, and those that fall on themselves.
   void draw_rows(const Surface& screen) const {
-    const auto draw_copy = [&](double reach, const Look& look) {
-      for (int top = 0; top < screen_height; top += 2) {
-        screen.draw_part(rect_at(0, top, screen_width, 2), up_to(reach), top, look);
-      }
+    constexpr int first_lit_row = 60;
+    const auto draw_row = [&](int top, int shift, const Look& look) {
+      screen.draw_part(rect_at(0, top, screen_width, 2), shift, top, look);
     };
-    draw_copy(t / 2, {});
+    for (int top = first_lit_row; top < screen_height; top += 2) {
+      if (const int shift = up_to(t / 2)) draw_row(top, shift, {});
+    }
     const Blending additive(Blend::additive);
     for (Color color : {colors::red, Color{0, 128, 0}, Color{0, 0, 255}}) {
-      draw_copy(2 * t, {.tint = color, .alpha = t / 5});
+      for (int top = first_lit_row; top < screen_height; top += 2) {
+        draw_row(top, up_to(2 * t), {.tint = color, .alpha = t / 5});
+      }
     }
   }
 

@@ -18,8 +18,8 @@ Speech challenge(Attempt attempt) {
     return line(wry, "From the top, then.| Ready?",
                 "那就从头再数。|\n准备好了？");
   }
-  return line(glaring, "You don't get that one.",
-              "这一盏，\n你休想。", 20);
+  return line(glaring, "You don't get those.",
+              "这四盏，\n你休想。", 20);
 }
 
 Speech rule_of_the_watch() {
@@ -41,8 +41,8 @@ Script first_phase(Attempt attempt) {
            "这个屋顶，\n我守了\n四千三百八十夜。"),
       line(eyes_closed, "Each begins the same.| I fill my pipe, and I count the lamps.",
            "每一夜都一样：|\n装好吹管，\n数一遍灯。"),
-      line(eyes_closed, "Tonight it didn't take long.| There's one.| It's behind me.",
-           "今晚数得很快。|\n只剩一盏，|\n就在我身后。"),
+      line(eyes_closed, "Tonight it didn't take long.| Four.| All of them behind me.",
+           "今晚数得很快。|\n只剩四盏，|\n都在我身后。"),
       challenge(attempt),
       he_attacks(),
       line(wry, "Still there.| Pity.| That's the one that saves me a report.",
