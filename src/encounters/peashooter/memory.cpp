@@ -126,7 +126,7 @@ void memory_sequence::zoom_in() {
   seen.height -= (seen.height - 120) / 5;
   seen.x = 320 - seen.width / 2;
   seen.y = 160 - seen.height / 3;
-  the<black11>().light += 1 / 35.0;
+  for (black11& veil : each<black11>()) veil.light += 1 / 35.0;
   --cnt;
   alarm[zoom] = 1;
 }

@@ -114,10 +114,11 @@ void obj_peashooter_battle_head::on_act(int entry) {
   if (entry == flirt_act) act_reply(tr("But he refused.", "但是他拒绝了。"));
 }
 
+// The head is in the middle: any further right, and his bubble would sway off the screen.
 obj_peashooter_battle_head& place_peashooter() {
-  auto& leaves = create<obj_peashooter_battle_leaves>(320, 230);
-  auto& stem = create<obj_peashooter_battle_stem>(320, 231);
-  auto& head = create<obj_peashooter_battle_head>(325, 176);
+  auto& leaves = create<obj_peashooter_battle_leaves>(315, 230);
+  auto& stem = create<obj_peashooter_battle_stem>(315, 231);
+  auto& head = create<obj_peashooter_battle_head>(320, 176);
   leaves.owner = stem.owner = head;
   head.main = leaves;
   return head;

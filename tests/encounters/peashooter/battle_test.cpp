@@ -104,7 +104,7 @@ TEST_F(PeashooterTest, DebugKeysSkipTheMemoryAndCallTheCopies) {
   press("e");
   wait(15);
   EXPECT_EQ(enemies().size(), 1u);
-  EXPECT_EQ(peashooter_leaves().x, 320);
+  EXPECT_EQ(peashooter_leaves().x, 315);
 
   press("d");
   EXPECT_EQ(enemies().size(), 3u);

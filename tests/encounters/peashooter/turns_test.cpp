@@ -4,7 +4,6 @@
 #include "attacks/peas.h"
 #include "attacks/suns.h"
 #include "audio/sounds.h"
-#include "encounters/peashooter/imitate/shots.h"
 #include "peashooter_test.h"
 
 namespace {
@@ -31,6 +30,8 @@ struct TurnFacts {
   int frames;  // until the menu or the next speech; 0 where the soul's place decides
   std::vector<std::pair<const char*, int>> made;
 };
+
+void PrintTo(const TurnFacts& facts, std::ostream* out) { *out << "turn " << facts.turn; }
 
 class PeashooterTurnTest : public PeashooterTest, public testing::WithParamInterface<TurnFacts> {};
 
