@@ -63,6 +63,12 @@ void hp_data::on_draw() {
     text += tr(" hot", " 灼热");
     color = colors::heat;
   }
+  // A black edge keeps the dim green legible on a coloured backdrop.
+  for (double across : {-2, 0, 2}) {
+    for (double down : {-2, 0, 2}) {
+      draw_text(data_font, text, x + across, y + down, {.fill = colors::black});
+    }
+  }
   draw_text(data_font, text, x, y, {.fill = color});
 }
 

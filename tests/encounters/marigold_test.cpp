@@ -128,7 +128,7 @@ TEST_F(MarigoldBattle, ATurretFiresEveryVolleyAndLeaves) {
     for (const Bullet& bolt : each<Bullet>()) bolts.insert(bolt.id());
   }
   EXPECT_EQ(bolts.size(), 3 * 2 * 2);
-  EXPECT_LT(first(*find_kind("obj_gun_shot"))->y, -100);
+  EXPECT_EQ(count_of("obj_gun_shot"), 0);
 }
 
 TEST_F(MarigoldBattle, ThreeShotsSendABallOffAndAnEmptyStageWins) {

@@ -6,7 +6,7 @@ HAT = ramp("#2c1c4c", "#4a2870", "#8048b0")
 FRILL = ramp("#d0a878", "#ffe8b0", "#ffffff")
 SKIN = ramp("#f0b050", "#ffdc90", "#fff4c8")
 X, Y = 36, 50  # The middle of the bloom in the head's and the petals' pictures.
-HEAD_ORIGIN = (72, 136)
+HEAD_ORIGIN = (72, 132)
 
 EYES = {
     "open": ["#.....", ".####.", "#wo##.", "#w###.", "#w#p#.", ".wppw."],
@@ -42,7 +42,7 @@ def top_hat(tilt, x, y):
     def worn(shape):
         return shape.moved(x, y).rotated(tilt, (x, y))
 
-    crown = polygon([(-9, -17), (9, -17), (7, 0), (-7, 0)])
+    crown = polygon([(-9, -14), (9, -14), (7, 0), (-7, 0)])
     picture.shade(worn(crown), HAT, shadow=3, light=2).shade(
         worn(crown & rect(-9, -6, 18, 4)), MAGENTA
     )
@@ -72,13 +72,15 @@ def head(left_eye, right_eye, mouth, hat):
 def spr_marigold_battle_head():
     """Stands 49 above the leaves, in front of the petals; the origin is under her chin.
 
+    Her path lifts the origin to y 101, so the hat of frames 1 and 3 reaches no higher than that.
+
     Frames: 0 poised, eyes shut; 1 the performer's wink; 2 lonely; 3 laughing, starry-eyed.
     """
     return [
-        head("shut", "shut", "smirk", (10, 32, 26)),
+        head("shut", "shut", "smirk", (10, 32, 29)),
         head("open", "wink", "grin", (-16, 43, 33)),
         head("low", "low", "small", (24, 27, 34)),
-        head("star", "star", "laugh", (-10, 40, 27)),
+        head("star", "star", "laugh", (-10, 40, 32)),
     ]
 
 
@@ -95,7 +97,7 @@ def spr_marigold_battle_petal():
 @sprite(origin=(80, 72))
 def spr_marigold_battle_leaves():
     """Her cape, waistcoat, wand and cards; the anchor. Between the petals and the head in depth."""
-    picture, x = Picture(80, 48), 40
+    picture, x = Picture(84, 48), 40
     for reach, drop in ((24, 39), (17, 44), (8, 46)):
         for side in (-1, 1):
             base, tip = (x + side * 3, 17), (x + side * reach, drop)
@@ -127,8 +129,8 @@ def spr_marigold_battle_leaves():
 
 
 def whole(frame=1):
-    """The three layers together, 80 x 104."""
-    picture = Picture(80, 104).paste(spr_marigold_battle_petal(), 4, 0)
+    """The three layers together, 84 x 104."""
+    picture = Picture(84, 104).paste(spr_marigold_battle_petal(), 4, 2)
     return picture.paste(spr_marigold_battle_leaves(), 0, 56).paste(
-        spr_marigold_battle_head()[frame], 4, 0
+        spr_marigold_battle_head()[frame], 4, 2
     )

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr Point center_stage{320, 230};
+constexpr Point resting_place{320, 230};
 constexpr Point neck{0, -49};
 
 /// Her outer frill, which wears the colour of the show.
@@ -99,14 +99,14 @@ void obj_marigold_battle_leaves::on_step() {
   if (gs().colorful && shake) {
     move_to({320 + 250 * std::sin(timer / 28.0), 190 + 40 * std::sin(timer / 14.0)});
   } else {
-    move_to(center_stage + Point{0, 7 * std::sin(timer / 7.0)});
+    move_to(resting_place + Point{0, 7 * std::sin(timer / 7.0)});
   }
   ++timer;
 }
 
 obj_marigold_battle_head& place_marigold() {
-  auto& leaves = create<obj_marigold_battle_leaves>(center_stage);
-  auto& head = create<obj_marigold_battle_head>(center_stage + neck);
+  auto& leaves = create<obj_marigold_battle_leaves>(resting_place);
+  auto& head = create<obj_marigold_battle_head>(resting_place + neck);
   create<obj_marigold_battle_petal>(head.position());
   head.main = leaves;
   head.light(colors::black);

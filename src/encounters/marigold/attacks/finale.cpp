@@ -8,6 +8,7 @@ using namespace repertoire;
 namespace {
 
 // Steps of the finale.
+constexpr int rainbows_begin = 35;
 constexpr int spin_begins = 40;
 constexpr int last_step = 60;
 
@@ -45,7 +46,7 @@ void marigold_attack::finale() {
   wait(60);
   for (int step = 21; step < spin_begins; ++step) {
     if (now()) stray_sword();
-    if (now() && step >= 35) create_rainbow(hit_box().x, 480, 0, 20, -20);
+    if (now() && step >= rainbows_begin) create_rainbow(hit_box().x, 480, 0, 20, -20);
     wait(15);
   }
   if (now()) {

@@ -6,6 +6,7 @@ using namespace repertoire;
 
 namespace {
 
+constexpr int wheel_steps = 14;  // of the footballs, while the box goes round
 constexpr int coin_walls = 8;
 
 bool box_drifting() { return gs().left > 24; }
@@ -131,7 +132,7 @@ void marigold_attack::orange_footballs() {
 }
 
 void marigold_attack::wheel_box() {
-  if (attack_cnt > 13) return;
+  if (attack_cnt >= wheel_steps) return;
   pull_box({220, 420, 95, 295}, round_from_bottom(140, 95, 0.03 * repeats()));
   again(1);
 }
@@ -146,7 +147,8 @@ void marigold_attack::blue_coin_walls() {
   }
   wait(10);
   for (int wall = 0; wall < coin_walls; ++wall) {
-    if (now()) wall % 2 == 0 ? coin_wall(640, 180, -6) : coin_wall(0, 0, 6);
+    if (now() && wall % 2 == 0) coin_wall(640, 180, -6);
+    if (now() && wall % 2 == 1) coin_wall(0, 0, 6);
     wait(20);
   }
   wait(35);

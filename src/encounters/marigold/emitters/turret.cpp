@@ -34,6 +34,7 @@ class obj_gun_shot : public Kind<obj_gun_shot> {
 
   void on_step() override {
     angle = heading_between(position(), hit_box().position());
+    if (off_stage(*this, 250)) return destroy();  // out of sight, however the view is turned
     if (speed() > 0 || cnt <= 0) return add_speed(-1);
     set_speed(0);
     work();
@@ -82,10 +83,10 @@ class obj_gun_shot : public Kind<obj_gun_shot> {
 }  // namespace
 
 void create_gun_shot(double x, double y, int volleys, int bolts, int wait, int firings) {
-  constexpr Point flies{320, 0};
+  constexpr Point rafters{320, 0};
   // Losing 1 a frame, it covers v (v - 1) / 2 pixels.
-  const double speed = std::sqrt(2 * distance(flies, {x, y}) + 0.25) + 0.5;
-  auto& turret = launch<obj_gun_shot>(flies, heading_between(flies, {x, y}), speed);
+  const double speed = std::sqrt(2 * distance(rafters, {x, y}) + 0.25) + 0.5;
+  auto& turret = launch<obj_gun_shot>(rafters, heading_between(rafters, {x, y}), speed);
   turret.gunbolt_cnt = volleys;
   turret.gunbolt_num = bolts;
   turret.time_target = wait;

@@ -1,10 +1,10 @@
 #include "encounters/marigold/show/color_show.h"
-#include "core/typewriter.h"
 
 #include "art/marigold.h"
 #include "audio/sounds.h"
 #include "battle/battle.h"
 #include "battle/hud.h"
+#include "core/typewriter.h"
 #include "encounters/marigold/show/stage.h"
 
 namespace {

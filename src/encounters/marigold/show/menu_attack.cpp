@@ -6,8 +6,16 @@
 
 namespace {
 
-void rain_on(Command one, Command other) {
-  for (Command command : {one, other}) create_star(command_place(command).x, -10, 270, 18, 7);
+void rain_on_buttons(bool outer) {
+  using enum Command;
+  for (Command command : outer ? std::array{fight, mercy} : std::array{act, item}) {
+    create_star(command_place(command).x, -10, 270, 18, 7);
+  }
+}
+
+void cross_list(bool outer) {
+  if (!outer) return create_star(-10, 322, 0, 18, -7);
+  for (double row : {287, 357}) create_star(650, row, 180, 18, 7);
 }
 
 bool list_open() {
@@ -19,13 +27,8 @@ bool list_open() {
 }  // namespace
 
 void obj_menu_attack::on_alarm(int) {
-  const bool even = cnt++ % 2 == 0;
-  if (gs().whoseTurn == WhoseTurn::me) {
-    even ? rain_on(Command::fight, Command::mercy) : rain_on(Command::act, Command::item);
-  } else if (list_open() && even) {
-    for (double row : {287, 357}) create_star(650, row, 180, 18, 7);
-  } else if (list_open()) {
-    create_star(-10, 322, 0, 18, -7);
-  }
+  const bool outer = cnt++ % 2 == 0;
+  if (gs().whoseTurn == WhoseTurn::me) rain_on_buttons(outer);
+  if (list_open()) cross_list(outer);
   alarm[0] = 15;
 }
