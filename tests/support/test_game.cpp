@@ -7,8 +7,7 @@ TestGame::TestGame() : TestGame(tuskmere()) {}
 TestGame::TestGame(GameDefinition definition) : game_(std::move(definition), folder_.path()) {}
 
 std::string TestGame::run(const std::string& script) {
-  std::istringstream lines(script);
   output_.str("");
-  driver_.run(lines);
+  driver_.run(script);
   return output_.str();
 }

@@ -97,6 +97,11 @@ void Driver::run(std::istream& script) {
   }
 }
 
+void Driver::run(const std::string& script) {
+  std::istringstream lines(script);
+  run(lines);
+}
+
 void Driver::execute(const Words& words) {
   Engine& engine = game_.engine;
   const auto is = [&](std::string_view command, std::size_t arguments) {
@@ -166,7 +171,7 @@ void Driver::check_game() const {
 void Driver::wait(int frames) {
   for (int i = 0; i < frames; ++i) {
     before_frame();
-    game_.engine.run_frame(Engine::Picture::skipped);
+    run_frame();
   }
 }
 

@@ -15,6 +15,10 @@ class Driver {
 
   /// Throws, naming the line, when a command fails or the game has an error.
   void run(std::istream& script);
+  void run(const std::string& script);
+
+  /// Runs each frame that a script waits through. A tool replaces it to draw or watch them.
+  std::function<void()> run_frame = [this] { game_.engine.run_frame(Engine::Picture::skipped); };
 
  private:
   using Words = std::vector<std::string>;

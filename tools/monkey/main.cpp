@@ -3,8 +3,8 @@
 // decides everything about it, so a failure repeats when its seed is given as the first.
 #include <fmt/core.h>
 
+#include <iostream>
 #include <map>
-#include <sstream>
 #include <tuple>
 
 #include "app/game.h"
@@ -18,6 +18,7 @@
 namespace {
 
 constexpr long longest_round = 30'000;
+constexpr int longest_stroll = 4000;  // frames of walking in a round
 constexpr int frames_per_picture = 200;
 /// Longer than any stretch in which the game only asks to be watched or dodged.
 constexpr int patience = 6000;
@@ -25,10 +26,30 @@ constexpr int patience = 6000;
 constexpr int frames_per_monkey = 1000;
 
 std::string opening(int seed) {
-  constexpr int openings = static_cast<int>(Card::ending) + 2;
-  const Language language = seed / openings % 2 ? Language::chinese : Language::english;
-  const int card = seed % openings - 1;
-  return card < 0 ? keys_to_new_game(language) : keys_to_replay(static_cast<Card>(card), language);
+  // Few monkeys would find the way to the later rooms, so some rounds are set down in them.
+  const struct {
+    std::optional<Card> card;  // none for a new game
+    std::string short_cut = "";
+  } starts[] = {
+      {},
+      {Card::bowling},
+      {Card::sunflower},
+      {Card::fume},
+      {Card::zompot},
+      {Card::marigold},
+      {Card::cactus},
+      {Card::peashooter},
+      {Card::ending},
+      {{}, "set plot 1\n room unsodded_room_1\n set Walker.x 180"},
+      {{}, "set plot 3\n room unsodded_slot_machine\n set Walker.y 300"},
+      {Card::bowling, "room training_jalapeno_battle"},
+      {Card::bowling, "room omg_flower_pot_tip"},
+      {Card::cactus, "hold right\n until whoseTurn dialog 900"},
+      {Card::peashooter, "hold right\n until whoseTurn dialog 900"},
+  };
+  const auto& [card, short_cut] = starts[seed % std::size(starts)];
+  const Language language = seed % 2 ? Language::chinese : Language::english;
+  return (card ? keys_to_replay(*card, language) : keys_to_new_game(language)) + short_cut;
 }
 
 /// Whatever changes here shows that the player can still get somewhere.
@@ -50,16 +71,16 @@ long play_round(int seed, long most_frames, std::map<Room, long>& frames_in) {
   const PrivateFolder folder;
   HeadlessGame game(tuskmere(), folder.path());
   Engine& engine = game.engine;
-  std::istringstream script(fmt::format("seed {}\n{}", seed, opening(seed)));
-  std::ostringstream unused;
-  Driver(game, unused).run(script);
+  Driver(game, std::cout).run(fmt::format("seed {}\n{}", seed, opening(seed)));
 
   // Left to its luck, a monkey would never see the later turns of a battle.
   const bool charmed = seed % 4 != 3;
   Monkey monkey(seed);
   auto reached = progress();
   long frame = 0;
-  for (long idle = 0; frame < most_frames && engine.running() && !at_dead_end(); ++frame) {
+  for (long idle = 0, strolled = 0;
+       frame < most_frames && strolled < longest_stroll && engine.running() && !at_dead_end();
+       ++frame) {
     if (charmed && !gs().die && gs().hp < gs().hp_max / 2 &&
         current_room() != Room::flower_pot_battle) {
       gs().hp = gs().hp_max;
@@ -67,6 +88,7 @@ long play_round(int seed, long most_frames, std::map<Room, long>& frames_in) {
     monkey.act(engine.input);
     engine.run_frame(frame % frames_per_picture ? Engine::Picture::skipped : Engine::Picture::made);
     ++frames_in[current_room()];
+    strolled += gs().whoseTurn == WhoseTurn::walking;
 
     idle = progress() == reached ? idle + 1 : 0;
     reached = progress();
