@@ -7,6 +7,7 @@
 #include "core/typewriter.h"
 #include "encounters/zompot/layers.h"
 #include "encounters/zompot/machine.h"
+#include "encounters/zompot/turns.h"
 
 Color random_color() {
   const auto channel = [] { return static_cast<std::uint8_t>(random_int(0, 255)); };
@@ -93,7 +94,11 @@ void shade_words(Rect words, double alpha) {
                     colors::black, 0.9 * alpha);
 }
 
-void text_shade::on_create() { depth = layers::text_shade; }
+// The purple soul's box runs through the checkpoint's line, so its frame is shaded too. The
+// finale's lines only brush their boxes, which stay whole.
+void text_shade::on_step() {
+  depth = gs().turn < last_turn ? layers::over_frame : layers::under_frame;
+}
 
 void text_shade::on_draw() {
   constexpr Rect hud_line{30, 400, 470, 422};

@@ -67,6 +67,6 @@ void shade_words(Rect words, double alpha = 1);
 
 /// Shades whatever is being typed, and the HUD while it lies outside the box.
 class text_shade : public Kind<text_shade> {
-  void on_create() override;
+  void on_step() override;
   void on_draw() override;
 };

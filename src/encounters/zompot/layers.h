@@ -20,7 +20,8 @@ inline constexpr double tv = 1;
 
 inline constexpr double glitch = 0.5;
 inline constexpr double head = 0.25;
-inline constexpr double text_shade = 0.1;
+inline constexpr double under_frame = 0.1;
+inline constexpr double over_frame = -1;
 inline constexpr double thrower = -5;
 inline constexpr double hud = -15;
 inline constexpr double souls = -20;
