@@ -19,6 +19,7 @@ constexpr double death_cost = 1000;
 constexpr double delay_cost = 0.02;        // while there is something to choose or to reach
 constexpr double lure_cost = 0.0003;       // for each pixel from it
 constexpr double off_center_cost = 1e-7;   // for each pixel from the middle of the box
+constexpr double target_cost = 1e-4;       // for each hit that a target still needs
 constexpr double farthest_counted = 2000;  // pixels
 /// How much the beam prefers a cheap future to an unusual one.
 constexpr double thrift = 2;
@@ -199,5 +200,5 @@ double Search::impatience() {
     return delay_cost + lure_cost * std::min(way, farthest_counted);
   }
   const Point middle{(gs().left + gs().right) / 2, (gs().top + gs().bottom) / 2};
-  return off_center_cost * distance(place, middle);
+  return off_center_cost * distance(place, middle) + target_cost * shots_owed();
 }

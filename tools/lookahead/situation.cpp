@@ -4,6 +4,7 @@
 #include "battle/soul.h"
 #include "battle/spear.h"
 #include "core/walker.h"
+#include "encounters/marigold/emitters/basketball.h"
 #include "lookahead/keys.h"
 #include "runtime/engine.h"
 #include "world/walker.h"
@@ -110,6 +111,12 @@ const Instance* lure() {
     }
   }
   return nullptr;
+}
+
+int shots_owed() {
+  int owed = 0;
+  for (const obj_m_basketball& ball : each<obj_m_basketball>()) owed += ball.shots_left();
+  return owed;
 }
 
 Bearing::Bearing() {

@@ -23,6 +23,9 @@ const Instance* hero();
 /// What the player wants to reach just now, if anything: a trigger, a key, a flying button.
 const Instance* lure();
 
+/// How many more hits Marigold's basketballs need. Their deadline lies far beyond the horizon.
+int shots_owed();
+
 /// Tells apart the places that a search has reached, so that it can keep a varied few.
 class Bearing {
  public:

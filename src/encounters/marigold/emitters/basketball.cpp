@@ -25,7 +25,7 @@ void obj_m_basketball::on_create() {
 void obj_m_basketball::on_step() {
   Juggled::on_step();
   set_vspeed(vspeed() + 0.5);
-  if (tint != colors::yellow) {
+  if (shots_left_ > 0) {
     bounce();
   } else if (y >= 510) {
     destroy();
@@ -48,10 +48,11 @@ void obj_m_basketball::on_collide() {
 }
 
 void obj_m_basketball::take_shot() {
-  if (tint == colors::white) {
+  if (shots_left_ > 0) --shots_left_;
+  if (shots_left_ == 2) {
     tint = colors::cold;
     temperature = Temperature::cold;
-  } else if (tint == colors::cold) {
+  } else if (shots_left_ == 1) {
     tint = colors::heat;
     temperature = Temperature::hot;
   } else {
