@@ -1,11 +1,20 @@
-"""The scenes behind the opponents. They stay dim and clear in the middle, where bullets fly."""
+"""The scenes behind the opponents, furnished from the rooms in which they are met.
 
-import math
+The opponents are small, so each scene frames its middle and lights it from behind. All of it stays
+dimmer than any bullet.
+"""
+
 import random
 
 from paint import *
 
+from ..core.landscape import blossoms, cloud, cottage, dead_tree, feathered, fireflies, ivy, masonry
+from ..core.landscape import mist, reeds, ridge, stand, sunburst, treeline
+from ..world import buildings, fog_bridge, props, roof, unsodded_room_2
+from ..world.flower_pot_meeting import potting_bench
+
 WIDTH, HEIGHT = 300, 100
+MIDDLE = WIDTH // 2
 FAR_LEAVES = Ramp(THICKET.mid, GRASS.mid, GRASS.light)
 
 
@@ -15,25 +24,13 @@ def below(y):
 
 def night(seed, colours=DUSK, horizon=66):
     picture = sky(Picture(WIDTH, HEIGHT, colours[-1]), colours, (0, 0, WIDTH, horizon))
-    return stars(picture, 45, seed, (0, 0, WIDTH, horizon * 3 // 5))
+    return stars(picture, 55, seed, (0, 0, WIDTH, horizon * 3 // 5))
 
 
-def hills(picture, y, swell, phase, colour):
-    crest = [(x, y + swell * math.sin(x / 23 + phase) * math.cos(x / 61)) for x in range(0, 304, 4)]
-    picture.fill(polygon([*crest, (WIDTH, HEIGHT), (0, HEIGHT)]), colour)
-
-
-def hedgerow(picture, y, seed, colour=THICKET.mid):
-    rng = random.Random(seed)
-    for x in range(0, WIDTH + 6, 6):
-        picture.fill(circle(x, y + rng.uniform(-1, 2), rng.uniform(4, 7)), colour)
-    picture.fill(below(y), colour)
-
-
-def lawn(picture, y, seed):
-    picture.fill(below(y), GRASS.mid).fill(rect(0, y, WIDTH, 3) & dither(), GRASS.dark)
-    picture.fill(ellipse(150, 90, 52, 8) & dither(), GRASS.light)
-    tufts(picture, 55, seed, (0, y + 2, WIDTH, HEIGHT - y - 4), (GRASS.dark, GRASS.light))
+def furnish(picture, *things, gloom=0.42):
+    """Stands each (prop, x, ground) in the half dark."""
+    for prop, x, ground in things:
+        stand(picture, prop.tinted(NIGHT.dark, gloom).fill(prop.shape(INK), INK), x, ground)
 
 
 def bushes(picture, *places):
@@ -41,177 +38,222 @@ def bushes(picture, *places):
         foliage(picture, x, y, radius, x, FAR_LEAVES)
 
 
-def cottage(picture, x, y, width, colour=NIGHT.dark):
-    roof = polygon([(x - 3, y), (x + width / 2, y - width * 0.45), (x + width + 3, y)])
-    picture.fill(roof | rect(x, y, width, 30) | rect(x + width - 5, y - 8, 3, 8), colour)
-    picture.fill(rect(x + 4, y + 4, 3, 4), SUN.mid).dot(x + 4, y + 4, LAMP.mid)
+def pool_of_light(picture, colour, reach=46, strength=0.09):
+    for share in (1, 0.68, 0.4):
+        picture.fill(ellipse(MIDDLE, 89, reach * share, 9 * share), translucent(colour, strength))
 
 
-def flower_pot(picture, x, y, width, degrees=0):
-    """An empty pot standing on (x, y)."""
-    clay, half = mix(TERRACOTTA, NIGHT.dark, 0.5), width / 2
-    body = polygon([(x - half, y - width), (x + half, y - width), (x + half * 0.7, y), (x - half * 0.7, y)])
-    rim = rect(x - half - 1, y - width - 1, width + 2, 3)
-    for part in (body, rim):
-        picture.shade(part.rotated(degrees, (x, y - half)), clay, THICKET.dark)
+def great_moon(picture, y, radius, tones):
+    disc = circle(MIDDLE, y, radius)
+    glow(picture, MIDDLE, y, radius * 1.7, tones.light, 0.05, 5)
+    picture.fill(disc, tones.mid).fill(disc - disc.moved(1, 2), tones.light)
+    picture.fill((disc - disc.moved(-7, -5)) & dither(), tones.dark)
+    picture.fill(disc - disc.moved(-3, -2), tones.dark)
+    for dx, dy, size in ((-0.55, -0.3, 0.17), (-0.3, -0.62, 0.09), (0.42, -0.5, 0.2), (0.66, -0.1, 0.08),
+                         (-0.68, 0.2, 0.1), (0.1, -0.78, 0.06), (0.5, 0.35, 0.13)):
+        crater = circle(MIDDLE + dx * radius, y + dy * radius, size * radius)
+        picture.fill(crater.moved(0.8, 0.8), tones.light).fill(crater, mix(tones.dark, tones.mid, 0.4))
+        picture.fill(crater - crater.moved(1, 1), tones.dark)
 
 
-def greenhouse(picture, x, y):
-    """Derelict, with one pane still glowing. (x, y) is the left end of its eaves."""
-    house = polygon([(x, y + 40), (x, y), (x + 36, y - 20), (x + 72, y), (x + 72, y + 40)])
-    picture.fill(house, mix(GLASS.dark, NIGHT.mid, 0.6), FENCE.mid)
-    picture.fill(house & union(line([(x + i, y + 40), (x + i + 50, y - 20)], 3) for i in (-14, 14)) & dither(), GLASS.dark)
-    picture.fill(rect(x + 45, y + 1, 9, 12), mix(PEA.mid, NIGHT.mid, 0.45))
-    for left, top in ((9, 0), (54, 13), (27, -13)):
-        hole = polygon([(0, 0), (9, 0), (9, 9), (6, 6), (4, 13), (2, 7), (0, 9)])
-        picture.fill(house & hole.moved(x + left, y + top), NIGHT.dark)
-    bars = [rect(x + i, 0, 1, HEIGHT) for i in range(9, 72, 9)]
-    bars += [rect(x, y + j, 72, 1) for j in (0, 13, 26)]
-    picture.fill(house & union(bars), FENCE.mid)
+def paving(picture, top, tones, seed):
+    """Flagstones whose joints run toward the middle of the horizon."""
+    rng = random.Random(seed)
+    picture.fill(below(top), tones.dark)
+    y, depth = top, 3
+    while y < HEIGHT:
+        near, far = 15 + (y + depth - top) * 0.9, 15 + (y - top) * 0.9
+        for column in range(-11, 11):
+            a, b = column + depth % 2 / 2, column + depth % 2 / 2 + 0.95
+            flag = polygon([(MIDDLE + a * far, y + 1), (MIDDLE + b * far, y + 1),
+                            (MIDDLE + b * near, y + depth + 1), (MIDDLE + a * near, y + depth + 1)])
+            face = mix(tones.mid, rng.choice(tones), 0.3)
+            picture.fill(flag, face).fill(flag & rect(0, y + 1, WIDTH, 1), mix(face, tones.light, 0.6))
+        y, depth = y + depth + 1, depth + 1
+
+
+def glasshouse(picture):
+    """Derelict, yet something inside still glows. Its fanlight stands behind whoever speaks."""
+    rng = random.Random(2)
+    iron = ramp("#171428", "#2a2640", "#4d4664")
+    nave = rect(MIDDLE - 42, 48, 84, 30) | circle(MIDDLE, 48, 42) & rect(0, 0, WIDTH, 48)
+    wing = polygon([(MIDDLE, 78), (MIDDLE, 30), (MIDDLE + 42, 34), (MIDDLE + 78, 50), (MIDDLE + 78, 78)])
+    wings = (wing | wing.mirrored(MIDDLE)) - nave
+    house = nave | wings
+    picture.fill(house, "#1c2c40", INK)
+    for radius, colour in ((62, "#1e3c44"), (44, "#285448"), (28, "#3c7050")):
+        picture.fill(house & circle(MIDDLE, 62, radius + 5) & dither(), colour)
+        picture.fill(house & circle(MIDDLE, 62, radius), colour)
+    inside = Picture(WIDTH, HEIGHT)
+    for x in (84, 102, 117, 184, 199, 217):
+        dead_tree(inside, x, 74, rng.randrange(24, 38), THICKET.dark, x)
+    picture.paste(inside.erase(EVERYWHERE - house))
+    for x, y in ((81, 50), (99, 41), (193, 50), (211, 59), (171, 19), (116, 30)):
+        hole = polygon([(0, 0), (8, 0), (8, 8), (6, 4), (4, 9), (2, 5), (0, 7)]).moved(x, y)
+        picture.fill(house & hole.moved(0, 1), GLASS.dark).fill(house & hole, INK)
+    spokes = union(line([polar(MIDDLE - 0.5, 48, reach, turn) for reach in (14, 42)]) for turn in range(0, 181, 20))
+    fan = (spokes | ring(MIDDLE, 48, 14) | ring(MIDDLE, 48, 29)) & rect(0, 0, WIDTH, 49)
+    uprights = union(rect(x, 0, 1, HEIGHT) for x in range(72, 229, 9)) & (wings | below(48))
+    bars = fan | uprights | rect(0, 48, WIDTH, 2) | rect(0, 59, WIDTH, 1)
+    picture.fill(bars & house, iron.dark)
+    for part in (wings, nave):
+        picture.shade(part - (part.moved(2, 2) & part.moved(-2, 2)), iron, shadow=1, light=1)
+    picture.shade(petal((MIDDLE, 8), (MIDDLE, 0), 4) | ellipse(MIDDLE, 7, 5, 2), iron)
+    masonry(picture, house & below(69), 1, mix(BRICK, NIGHT.dark, 0.62), (8, 4), SLATE.dark)
+    ivy(picture, [(74, 76), (76, 56), (88, 44), (106, 35), (116, 22)], 1, FAR_LEAVES, 4)
+    ivy(picture, [(226, 76), (224, 58), (212, 45)], 2, FAR_LEAVES, 4)
 
 
 def potting_yard():
     picture = night(1, (*DUSK[:3], VIOLET.dark, VIOLET.mid))
-    picture.fill(circle(248, 20, 10) - circle(243, 17, 9), MOON.mid)
-    hills(picture, 60, 6, 1, NIGHT.mid)
-    hedgerow(picture, 68, 1, THICKET.dark)
-    greenhouse(picture, 18, 40)
-    boughs = ([(286, 80), (283, 50), (288, 26), (283, 6)], [(283, 52), (270, 40), (264, 30)],
-              [(287, 34), (296, 24), (299, 12)], [(272, 42), (260, 43), (254, 39)])
-    for bough, width in zip(boughs, (9, 4, 3, 2)):
-        picture.fill(curve(bough, width, 1), INK)
-    lawn(picture, 76, 1)
-    wood = mix(WOOD, NIGHT.dark, 0.5)
-    for plank in (rect(217, 68, 3, 16), rect(262, 68, 3, 16), rect(213, 66, 56, 3)):
-        picture.shade(plank, wood, THICKET.dark)
-    pots = ((222, 65, 8), (236, 65, 10), (258, 65, 7), (240, 85, 10, 100), (92, 84, 11), (78, 88, 8, -80))
-    for pot in pots:
-        flower_pot(picture, *pot)
-    bushes(picture, (8, 86, 19), (36, 93, 14), (290, 92, 17))
+    picture.fill(circle(226, 17, 9) - circle(222, 14, 8), MOON.dark)
+    cloud(picture, 52, 22, 44, NIGHT.light, VIOLET.mid)
+    treeline(picture, 58, NIGHT.mid, 1, 9)
+    treeline(picture, 68, THICKET.dark, 2, 7)
+    dead_tree(picture, 14, 80, 84, INK, 5, 80)
+    dead_tree(picture, 288, 80, 80, INK, 3, 100)
+    glasshouse(picture)
+    picture.fill(below(77), GRASS.dark)
+    tufts(picture, 70, 1, (0, 77, WIDTH, 22), (THICKET.dark, GRASS.mid, WITHERED.dark))
+    patio = Picture(WIDTH, HEIGHT)
+    paving(patio, 76, ramp("#241c34", "#4a3652", "#6c5070"), 1)
+    picture.paste(patio.erase(EVERYWHERE - ellipse(MIDDLE, 88, 86, 14)))
+    pool_of_light(picture, PEA.light, strength=0.06)
+    furnish(
+        picture, (potting_bench(), 262, 88), (props.barrel(), 48, 82), (props.clay_pot(16), 66, 88),
+        (props.clay_pot(12, broken=True), 83, 92), (props.clay_pot(12), 98, 82),
+        (props.clay_pot(14, broken=True), 210, 85), gloom=0.5,
+    )
+    bushes(picture, (8, 88, 19), (34, 97, 14), (296, 98, 14))
     return picture
 
 
-def straw_target(picture, x, y):
-    wood = mix(WOOD, NIGHT.dark, 0.35)
-    drop_shadow(picture, x, y + 20, 12)
-    for side in (-1, 1):
-        picture.shade(line([(x, y), (x + 8 * side, y + 19)], 2), wood)
-    for radius, colours in ((11, SAND), (8, PEPPER), (5, SAND), (2.5, PEPPER)):
-        picture.shade(circle(x, y, radius), mix(colours, NIGHT.dark, 0.4), shadow=1, light=1)
-
-
 def training_ground():
-    picture = night(2, (*DUSK[1:], mix(DUSK[-1], ORANGE.mid, 0.4)), 62)
-    hills(picture, 56, 7, 3, VIOLET.dark)
-    hedgerow(picture, 66, 2)
-    lawn(picture, 72, 2)
-    picture.fill(ellipse(150, 91, 84, 13), SOIL.dark).fill(ellipse(150, 91, 80, 11), SOIL.mid)
-    picture.fill(ellipse(150, 91, 66, 8) - ellipse(150, 91, 64, 7), COBBLE.mid)
-    cord = spline([(14, 12), (80, 20), (150, 10), (220, 20), (286, 12)], steps=6)
-    picture.fill(line(cord), FENCE.light)
-    for index, (x, y) in enumerate(cord[2:-1]):
-        cloth = mix((PEPPER, SUN, LEAF)[index % 3], NIGHT.dark, 0.4)
-        picture.shade(polygon([(x - 3, y + 1), (x + 4, y + 1), (x + 0.5, y + 9)]), cloth)
-    for x in (13, 285):
-        picture.shade(rect(x, 9, 3, 72), mix(WOOD, NIGHT.dark, 0.35))
-    straw_target(picture, 44, 62)
-    straw_target(picture, 256, 62)
-    bushes(picture, (6, 92, 16), (294, 92, 16))
+    picture = night(2, DUSK, 50)
+    for x in range(4, WIDTH, 21):
+        cottage(picture, x, 48 - x % 4, 11 + x % 6)
+    timber = mix(WOOD, NIGHT.dark, 0.6)
+    for x in range(0, WIDTH, 7):
+        top = 44 + x * 3 % 4
+        picture.shade(polygon([(x, 80), (x, top + 3), (x + 3, top), (x + 6, top + 3), (x + 6, 80)]), timber, INK, 1, 1)
+    stands = Picture(320, 104)
+    unsodded_room_2.grandstand(stands)
+    picture.paste(stands.tinted(NIGHT.dark, 0.6), -30, -20)
+    picture.fill(below(77), SOIL.dark).fill(rect(0, 77, WIDTH, 3) & dither(), INK)
+    tufts(picture, 40, 2, (0, 80, WIDTH, 20), (SLATE.mid, SOIL.mid))
+    picture.fill(ellipse(MIDDLE, 89, 92, 11) & dither(), SOIL.mid).fill(ellipse(MIDDLE, 89, 86, 9.5), SOIL.mid)
+    picture.fill(ellipse(MIDDLE, 89, 76, 8) - ellipse(MIDDLE, 89, 74, 7), SAND.dark)
+    pool_of_light(picture, LAMP.mid, 72, 0.07)
+    for start, end in (((0, 16), (76, 6)), ((224, 6), (300, 16))):
+        props.garland(picture, start, end, 8, (LAMP,), bulbs=True)
+    for x in (68, 232):
+        glow(picture, x, 50, 24, strength=0.05)
+        furnish(picture, (props.lamp_post(), x, 83), gloom=0.1)
+    furnish(
+        picture, (unsodded_room_2.target(), 18, 84), (unsodded_room_2.dummy(COAT), 45, 90),
+        (unsodded_room_2.dummy(MOSS), 255, 90), (unsodded_room_2.target(), 282, 84),
+    )
+    bushes(picture, (4, 98, 14), (296, 98, 14))
     return picture
 
 
 def front_lawn():
-    picture = moon(night(3), 244, 21, 11)
-    hills(picture, 56, 7, 0, VIOLET.dark)
-    for x, y, width in ((18, 51, 19), (52, 54, 15), (264, 52, 19)):
-        cottage(picture, x, y, width)
-    hedgerow(picture, 67, 3)
-    picture.fill(rect(0, 72, WIDTH, 2), FENCE.dark)
-    for x in range(2, WIDTH, 9):
-        picture.shade(polygon([(x, 81), (x, 68), (x + 2, 65), (x + 4, 68), (x + 4, 81)]), FENCE)
-    lawn(picture, 80, 3)
-    bushes(picture, (8, 88, 16), (34, 90, 15), (54, 95, 10), (268, 91, 14), (292, 88, 16))
-    for x, y in ((74, 88), (92, 93), (208, 92), (231, 86), (244, 93)):
-        picture.paste(grid([".m.", "mlm", ".m.", ".s.", ".s."], dml=mix(SUN, GRASS.mid, 0.3), s=HEDGE.dark), x, y - 3)
-    return picture
+    """The sun goes down behind the Sunflower, as she would have arranged it."""
+    picture = night(3, (*DUSK[:2], VIOLET.dark, DUSK[3], "#76416a"), 68)
+    sunburst(picture, MIDDLE, 64, translucent(ROSE.mid, 0.11), 14, 90)
+    glow(picture, MIDDLE, 64, 76, ROSE.mid, 0.07, 4)
+    sun = sky(Picture(WIDTH, HEIGHT), ("#d8806c", "#c4606c", "#a84868", "#8c3864"), (0, 26, WIDTH, 50), 2)
+    picture.paste(sun.erase(EVERYWHERE - circle(MIDDLE, 64, 38)))
+    for x, y, width in ((84, 36, 42), (178, 46, 46), (20, 18, 38), (226, 20, 48)):
+        cloud(picture, x, y, width, VIOLET.mid, DUSK[4])
+    picture.fill(ridge(67, 2.5, 3, 26), VIOLET.dark)
+    treeline(picture, 74, THICKET.mid, 3, 5)
+    picture.fill(below(79), GRASS.mid)
+    furnish(picture, (buildings.gourd_house(), 40, 80), (buildings.can_house(), 262, 80), gloom=0.55)
+    fence = props.picket_fence(112).tinted(NIGHT.mid, 0.55)
+    picture.paste(fence, 0, 67).paste(fence, WIDTH - 112, 67)
+    for stripe in range(-9, 9, 2):
+        edges = [(stripe, 84, 15), (stripe + 1, 84, 15), (stripe + 1, 100, 27), (stripe, 100, 27)]
+        mown = polygon([(MIDDLE + (n + 0.5) * spread, y) for n, y, spread in edges])
+        picture.fill(mown, mix(GRASS.mid, GRASS.light, 0.6))
+    tufts(picture, 40, 3, (0, 84, WIDTH, 14), (GRASS.dark, HEDGE.dark))
+    pool_of_light(picture, SUN.mid, strength=0.07)
+    bushes(picture, (108, 80, 9), (192, 80, 9), (6, 92, 16), (30, 98, 13), (272, 98, 13), (296, 92, 16))
+    bed = Picture(WIDTH, HEIGHT)
+    for left in (48, 196):
+        blossoms(bed, 13, left, (left, 82, 56, 11))
+    return picture.paste(bed.tinted(GRASS.mid, 0.4))
 
 
-def willow(picture, x, lean):
-    rng = random.Random(x)
-    picture.fill(curve([(x, 76), (x + 3 * lean, 44), (x + 14 * lean, 12)], 10, 4), THICKET.dark)
-    for _ in range(34):
-        reach = rng.uniform(-10, 56)
-        left, length = x + reach * lean, rng.uniform(0.5, 1) * (58 - 0.7 * abs(reach))
-        strand = curve([(left, 0), (left + 2 * lean, length / 2), (left + lean, length)], 3, 1)
-        picture.fill(strand, rng.choice(THICKET))
-
-
-def fog_bank(picture, y, seed):
-    rng = random.Random(seed)
-    wisps = [ellipse(x, y + rng.uniform(-3, 3), rng.uniform(22, 40), 3) for x in range(0, 330, 45)]
-    picture.fill(union(wisps), translucent(SPORE.mid, 0.22))
-
-
-def fog_bridge():
-    picture = night(4, (*DUSK[:3], WATER.dark, mix(WATER.dark, SPORE.dark)), 60)
-    moon(glow(picture, 214, 22, 20, STARLIGHT, 0.05), 214, 22, 8, mix(MOON, WATER.mid, 0.4))
-    hedgerow(picture, 57, 4, NIGHT.dark)
-    picture.fill(below(61), WATER.dark)
+def mere_bridge():
+    picture = night(4, (*DUSK[:3], WATER.dark, mix(WATER.dark, SPORE.dark)), 62)
+    great_moon(picture, 36, 30, ramp("#4c5488", "#646ea0", "#8890bc"))
+    cloud(picture, 172, 44, 44, NIGHT.light, VIOLET.light)
+    cloud(picture, 92, 26, 38, NIGHT.light, VIOLET.light)
+    treeline(picture, 62, NIGHT.dark, 4, 4)
+    picture.fill(below(63), WATER.dark)
     rng = random.Random(4)
-    for _ in range(40):
-        picture.fill(rect(rng.randrange(WIDTH), rng.randrange(63, 82), rng.randrange(4, 12), 1), NIGHT.light)
-    for y in range(63, 80, 3):
-        picture.fill(rect(208 + rng.randrange(-3, 4), y, 12, 1), WATER.mid)
-    willow(picture, 10, 1)
-    willow(picture, 292, -1)
-    fog_bank(picture, 56, 1)
-    fog_bank(picture, 70, 2)
+    for _ in range(60):
+        picture.fill(rect(rng.randrange(WIDTH), rng.randrange(64, 82), rng.randrange(4, 14), 1), NIGHT.light)
+    for y in range(64, 82, 2):
+        reach = rng.randrange(14, 30)
+        picture.fill(rect(MIDDLE - reach + rng.randrange(-5, 6), y, 2 * reach, 1), WATER.mid)
+    tusk = fog_bridge.sunken_tusk(70).tinted(WATER.dark, 0.5)
+    picture.paste(tusk, 76, 4).paste(tusk.mirrored(), WIDTH - 76 - tusk.width, 4)
+    for x, seed in ((-24, 1), (232, 2)):
+        picture.paste(fog_bridge.willow(seed).tinted(NIGHT.dark, 0.45), x, -10)
+    mist(picture, 58, 18, 2, opacity=0.09)
     wood = mix(WOOD, NIGHT.mid, 0.5)
-    for x in range(-4, WIDTH, 12):
-        picture.shade(rect(x, 81, 11, 19), wood, INK, shadow=1, light=1)
-        picture.dots([(x + 3, 84), (x + 8, 84)], wood.dark)
-        picture.fill(rect(x + rng.randrange(3, 8), rng.randrange(87, 92), 1, 5), wood.dark)
+    picture.fill(below(80), INK)
+    for board in range(-16, 16):
+        edges = [(board, 81, 10), (board + 0.9, 81, 10), (board + 0.92, 101, 15), (board, 101, 15)]
+        plank = polygon([(MIDDLE + n * spread, y) for n, y, spread in edges])
+        picture.shade(plank, mix(wood, rng.choice(wood), 0.3), shadow=1, light=1)
+        picture.dot(MIDDLE + (board + 0.45) * 10.8, 84, wood.dark)
     for x in range(0, WIDTH + 1, 60):
-        picture.fill(curve([(x, 66), (x + 30, 72), (x + 60, 66)]), mix(SAND.dark, NIGHT.mid, 0.4))
-        picture.shade(rect(x - 2, 62, 5, 21, 1), wood, INK)
-    for x, y in ((52, 84), (68, 86), (233, 85), (248, 84)):
-        glow(picture, x, y - 2, 8, strength=0.05)
-        picture.paste(grid(["lmmmd", ".mmd.", "..d..", "..d.."], dml=mix(SUN, wood, 0.3)), x - 2, y - 4)
+        picture.fill(curve([(x, 67), (x + 30, 73), (x + 60, 67)]), mix(SAND.dark, NIGHT.mid, 0.35))
+        furnish(picture, (fog_bridge.post(20), x, 84))
+    for x in (60, 240):
+        glow(picture, x, 51, 22, strength=0.05)
+        furnish(picture, (props.lamp_post(), x, 85), gloom=0.2)
+    pool_of_light(picture, STARLIGHT, 54, 0.06)
+    for x in (6, 20, 282, 295):
+        reeds(picture, x, 102, 30, x, INK, INK)
+    fireflies(picture, 7, 3, (20, 50, 260, 24))
     return picture
-
-
-def chimney(picture, x, top, width):
-    brick = mix(BRICK, NIGHT.dark, 0.5)
-    stack = rect(x, top, width, 84 - top)
-    picture.shade(stack, brick, INK, shadow=4, light=1)
-    for row, y in enumerate(range(top + 3, 84, 4)):
-        joints = union(rect(left, y, 1, 4) for left in range(x + 4 * (row % 2), x + width, 8))
-        picture.fill(stack & (joints | rect(x, y, width, 1)), SLATE.mid)
-    picture.shade(rect(x + 4, top - 9, 6, 7), mix(TERRACOTTA, NIGHT.dark, 0.5), INK)
-    picture.shade(rect(x - 2, top - 3, width + 4, 4), STONE, INK)
 
 
 def rooftop():
     picture = night(5, (*DUSK[:2], VIOLET.dark, "#4c2850", "#742c48"), 70)
-    moon(glow(picture, 74, 30, 32, ROSE.mid, 0.05), 74, 30, 19, mix(MOON, ROSE.dark, 0.45))
-    for x, y, reach in ((58, 38, 34), (92, 43, 26), (226, 20, 36), (250, 24, 24)):
-        picture.fill(ellipse(x, y, reach, 2.5), NIGHT.light)
-    hills(picture, 66, 5, 2, NIGHT.mid)
-    for x, y, width in ((52, 68, 12), (84, 70, 14), (190, 70, 12), (214, 67, 14)):
-        cottage(picture, x, y, width)
-    tiles = mix(TERRACOTTA, NIGHT.dark, 0.62)
-    picture.fill(below(78), INK)
-    for row, y in reversed(list(enumerate(range(77, HEIGHT, 6)))):
-        for x in range(-5 * (row % 2), WIDTH, 10):
-            picture.shade(rect(x, y, 9, 8, 3), tiles, SLATE.dark, shadow=1, light=1)
-    for x in range(0, WIDTH, 15):
-        picture.shade(rect(x, 76, 14, 4, 1), SLATE, INK)
-    chimney(picture, 14, 48, 20)
-    chimney(picture, 256, 40, 26)
+    great_moon(picture, 50, 42, ramp("#843c54", "#a8545e", "#c87870"))
+    for x, y, width in ((78, 30, 48), (176, 41, 52), (222, 16, 40), (26, 14, 34)):
+        cloud(picture, x, y, width, NIGHT.light, "#742c48")
+    picture.fill(ridge(69, 2, 2, 22), NIGHT.mid)
+    for x in range(3, WIDTH, 17):
+        if abs(x - MIDDLE) > 36:
+            cottage(picture, x, 72 - x % 4, 10 + x % 5)
+    picture.fill(below(72), NIGHT.dark)
+    stone = mix(STONE, NIGHT.dark, 0.4)
+    for x in range(1, WIDTH, 7):
+        picture.paste(roof.baluster().tinted(NIGHT.dark, 0.3), x, 70)
+    for y in (67, 79):
+        picture.shade(rect(-2, y, WIDTH + 4, 3), stone, INK, 1, 1)
+    paving(picture, 82, ramp("#221e38", "#403c60", "#5c5880"), 5)
+    pool_of_light(picture, ROSE.mid, 60, 0.08)
+    keepsakes = [(roof.keepsake(scarf), x, 87) for scarf, x in ((COAT, 56), (PLUM, 73), (ROSE, 90))]
+    furnish(
+        picture, (roof.chimney(24, 50, 2), 24, 88), *keepsakes, (roof.alarm_bell(), 246, 87),
+        (roof.telescope(), 280, 91),
+    )
     return picture
+
+
+def vignette(picture):
+    """Melts into the black screen on three sides; the fourth stands on the box."""
+    return feathered(picture.cropped(0, 0, WIDTH, HEIGHT + 20), 5).cropped(0, 0, WIDTH, HEIGHT)
 
 
 @sprite(origin="centre")
 def spr_battle_bg():
     """600 x 200. Frames: potting yard, training ground, front lawn, fog bridge, rooftop."""
-    return [potting_yard(), training_ground(), front_lawn(), fog_bridge(), rooftop()]
+    return [vignette(scene()) for scene in (potting_yard, training_ground, front_lawn, mere_bridge, rooftop)]

@@ -10,45 +10,44 @@ from ..peashooter.peashooter import inked
 class Look(NamedTuple):
     pad: tuple
     metal: tuple
+    cloak: tuple
     spine: tuple
     undying: bool
 
 
-MORTAL = Look(CACTUS, COPPER, BONE.light, False)
-UNDYING = Look(ramp("#1e5058", "#389080", "#74d0a8"), STEEL, LAMP.mid, True)
+PAD = ramp("#2c6850", "#54a870", "#94d894")
+MORTAL = Look(PAD, COPPER, mix(MAGENTA, NIGHT.dark, 0.55), BONE.light, False)
+UNDYING = Look(mix(PAD, SOUL_AQUA, 0.15), STEEL, mix(MAGENTA, PEPPER.dark, 0.35), LAMP.mid, True)
 
 BRACED = """
-    ##...........##
-    .####.....####.
-    ..ww##...##ww..
-    .ww##w...w##ww.
-    ..w##w...w##w..
-    ...............
-    ...............
+    ###.........###
+    .#####...#####.
+    .#ww###.###ww#.
+    .#ww##w.w##ww#.
+    ..#w##w.w##w#..
+    ...ddd...ddd...
     ...............
     .....#####.....
-    ....#.....#....
+    ....#ddddd#....
     """
 WEARY = """
     ....##...##....
-    ..##.......##..
+    .###.......###.
     ...............
     .#####...#####.
     ..w##w...w##w..
     ..dddd...dddd.b
     ..............b
-    ...............
     ......###......
     .....#...#.....
     """
 DEFIANT = """
-    ##...........##
-    .####.....####.
-    ..oo##...##oo..
-    .oowwo...owwoo.
-    ..oooo...oooo..
+    ###.........###
+    .#####...#####.
+    .#ooo##.##ooo#.
+    .#owwo#.#owwo#.
+    ..#ooo...ooo#..
     ...............
-    ...#.......#...
     ...#########...
     ....#wwwww#....
     .....#####.....
@@ -56,36 +55,33 @@ DEFIANT = """
 WINCING = """
     ...........###.
     .###.....##....
-    ...###...#www..
-    .#####...w##ww.
+    ...###...#www#.
+    .#####...w##w#.
     ..#......w##w..
-    ...............
     ...............
     ....#######....
     ...#ww#w#ww#...
     ...#########...
     """
 BLAZING = """
-    ##...........##
-    #####.....#####
-    .#oo###.###oo#.
-    .#owwo#.#owwo#.
-    ..#ooo...ooo#..
+    ###.........###
+    ######...######
+    #ooo###.###ooo#
+    #oowww#.#wwwoo#
+    .#oooo#.#oooo#.
+    ..####...####..
     ...o.......o...
-    ...o.......o...
-    ...............
-    .....#####.....
-    ....#.....#....
+    ...o.#####.o...
+    ....#ddddd#....
     """
 AT_PEACE = """
-    ...............
     ..###.....###..
     ...............
-    ..###.....###..
+    ...............
     .#...#...#...#.
-    ............b..
+    ..###.....###..
     .pp.........bp.
-    .....#...#.....
+    .....#...#..b..
     ......###......
     """
 
@@ -107,42 +103,56 @@ def areoles(picture, points, look):
         picture.dot(x, y, look.spine).dot(x, y + 1, look.pad.dark)
 
 
+def bloom(picture, x, y, radius):
+    picture.fill(star(x, y, radius, radius * 0.55, 7), SUN.mid, INK)
+    picture.fill(star(x, y - 0.5, radius * 0.75, radius * 0.4, 7), LAMP.light)
+    picture.fill(circle(x, y, 1.3), HEAT.mid)
+
+
 def crown(picture, look):
-    for x, y, lean, height in ((5.5, 11, 38, 3.4), (25.5, 11, -38, 3.4), (10, 7.6, 18, 3.9),
-                               (21, 7.6, -18, 3.9), (15.5, 6.4, 0, 4.3)):
-        picture.ball(ellipse(x, y, 2.4, height).rotated(lean, (x, y)), MAGENTA, outline=INK)
-        tip = polar(x, y, height - 0.6, 90 + lean)
+    """Two young pads and a third between them, bearing fruit; when she returns, they flower."""
+    for x, y, lean in ((7.5, 12.5, 36), (23.5, 12.5, -36), (15.5, 10.5, 0)):
+        pad(picture, x, y, 3.6, 5, look, lean)
+        areoles(picture, [polar(x - 0.5, y, 1.5, 90 + lean)], look)
+        tip = polar(x, y, 6, 90 + lean)
         if look.undying:
-            picture.fill(star(*tip, 2.9, 1.5, 4, 90 + lean), SUN.light).dot(*tip, HEAT.mid)
+            bloom(picture, *tip, 4.2 if not lean else 3.7)
         else:
-            picture.dot(*tip, SAND.light)
+            picture.ball(ellipse(*tip, 2.4, 3).rotated(lean, tip), MAGENTA, outline=INK)
+
+
+def cloak(picture, shape, look, folds):
+    picture.fill(shape, look.cloak.mid).fill(shape - shape.moved(1, 0), look.cloak.light)
+    picture.fill(shape & union(line(fold, 1.4) for fold in folds), look.cloak.dark)
 
 
 def top_half(face, look):
     picture = Picture(30, 55)
-    pad(picture, 15.5, 44, 9.4, 10, look)
-    plate = blob([(8, 36), (15.5, 37), (23, 36), (23, 43), (19.5, 48), (15.5, 49.5), (11.5, 48), (8, 43)])
+    mantle = polygon([(5, 31), (26, 31), (28.5, 44), (29, 55), (2, 55), (2.5, 44)])
+    cloak(picture, mantle, look, [[(6, 42), (4, 55)], [(25, 42), (26, 55)]])
+    pad(picture, 15.5, 46, 6.6, 8, look)
+    plate = blob([(6, 34), (15.5, 34), (25, 34), (24.5, 41), (20.5, 46), (15.5, 49), (10.5, 46), (6.5, 41)])
     picture.shade(plate, look.metal, outline=INK, shadow=2, light=1)
-    picture.fill(rect(15, 38, 1, 11), look.metal.light)
-    picture.shade(rect(8, 50, 15, 3), MAGENTA, outline=INK, shadow=1, light=1)
-    picture.shade(rect(14, 50, 3, 3), GOLD)
-    wound = line([(22, 37), (18, 41), (17, 43), (13, 45), (9, 49)], 1.6)
+    picture.fill(rect(15, 36, 1, 12) | line([(9, 38), (10, 42)]), look.metal.light)
+    picture.fill(rect(16, 36, 1, 12), look.metal.dark)
+    picture.shade(rect(9, 50, 13, 3), WOOD, outline=INK, shadow=1, light=1)
+    picture.shade(rect(13, 49, 5, 5, 1), GOLD, outline=INK).dot(15, 51, MAGENTA.mid)
+    wound = line([(22, 36), (19, 40), (17, 41), (14, 44), (11, 45)], 1.3)
     if look.undying:
         picture.fill(wound, LAMP.light, outline=HEAT.mid)
     else:
         picture.fill(wound.moved(0, 1), PEA.light).fill(wound, INK)
-    crown(picture, look)
-    for x, y in ((4, 18), (4, 23), (5, 28)):
-        spine = line([(x, y), (x - 3, y - 1 + (y - 18) // 4)])
+    picture.shade(ellipse(15.5, 32, 9.5, 4), look.cloak, outline=INK, shadow=1, light=1)
+    for root, tip in (((5, 20), (1, 18)), ((5, 24), (1, 24)), ((7, 28), (3, 30))):
+        spine = line([root, tip])
         picture.fill(spine | spine.mirrored(15.5), look.spine)
-    head = blob([(15.5, 10), (23.5, 13), (26.5, 21), (24, 29.5), (19, 34.4), (12, 34.4), (7, 29.5),
-                 (4.5, 21), (7.5, 13)])
-    picture.shade(head, look.pad, outline=INK, shadow=2, light=1)
-    circlet = (ellipse(15.5, 21, 13, 8.5) - ellipse(15.5, 23, 14, 8.5)) & head
-    picture.shade(circlet, GOLD, shadow=0).fill(circle(15.5, 13.5, 1.5), MAGENTA.light)
-    areoles(picture, [(10, 17), (20, 17), (15, 18)], look)
-    if look.undying:
-        picture.fill(line([(22, 15), (23, 18), (21, 19)]), LAMP.mid)
+    crown(picture, look)
+    head = blob([(15.5, 12.5), (22.5, 14.5), (25.5, 21), (24, 27.5), (19.5, 32), (15.5, 33.4), (11.5, 32),
+                 (7, 27.5), (5.5, 21), (8.5, 14.5)])
+    picture.shade(head, look.pad, outline=INK, shadow=1, light=1)
+    helm = head & polygon([(0, 0), (31, 0), (31, 18), (19, 18), (15.5, 22), (12, 18), (0, 18)])
+    picture.shade(helm, GOLD if look.undying else look.metal, outline=INK, shadow=1, light=1)
+    picture.ball(ellipse(15.5, 16.5, 1.9, 2.4), MAGENTA)
     features = grid(
         face, {"#": INK}, w=BONE.light, d=look.pad.dark, b=ICE.mid, o=LAMP.mid, p=MAGENTA.light
     )
@@ -151,45 +161,53 @@ def top_half(face, look):
 
 def bottom_half(look):
     picture = Picture(33, 19)
+    hem = polygon([(3, 0), (30, 0), (32, 15), (28, 12), (25, 15), (20, 12), (16.5, 15), (13, 12), (8, 15),
+                   (5, 12), (1, 15)])
+    cloak(picture, hem, look, [[(5, 0), (4, 12)], [(27, 0), (28, 12)]])
+    picture.fill(hem & rect(10, 0, 13, 19), look.cloak.dark)
     for side in (-1, 1):
-        x = 16.5 + side * 6.5
-        pad(picture, x, 9.5, 4, 7, look, side * 20, spines=(90 - side * 90, 90 - side * 120))
-        areoles(picture, [(x + side * 0.5 - 0.5, 10)], look)
-        boot = ellipse(x + side * 3, 18, 6, 4.6) & rect(0, 0, 33, 18)
+        x = 16.5 + side * 5.5
+        pad(picture, x, 9, 3.3, 6, look, side * 14)
+        boot = rect(x + side - 2.5, 12, 5, 6) | ellipse(x + side * 2.5, 18, 4.6, 3) & rect(0, 0, 33, 18)
         picture.shade(boot, look.metal, outline=INK, shadow=1, light=1)
-    for x, lean in ((10, -28), (23, 28), (16.5, 0)):
-        pad(picture, x, 4, 3.6, 4.6, look, lean)
-        areoles(picture, [(x - 0.5, 6)], look)
+    skirt = polygon([(10, 2), (23, 2), (25, 9), (8, 9)])
+    picture.shade(skirt, look.metal, outline=INK, shadow=1, light=1)
+    picture.fill(skirt & union(rect(x, 0, 1, 9) for x in (12, 16, 20)), look.metal.dark)
     return inked(picture)
 
 
 def arm(look):
-    """Reaching right from a shoulder at (0, 19)."""
+    """Reaching right from a shoulder at (0, 19), under a spiked pauldron."""
     picture = Picture(22, 29)
-    pad(picture, 7, 21.5, 5.6, 3.2, look, -18, spines=(250, 290))
-    picture.shade(ellipse(4, 18.5, 3.9, 3.4), look.metal, outline=INK, shadow=1, light=1)
-    if look.undying:
-        picture.fill(polygon([(3, 16), (6.5, 16.5), (7, 11)]), look.spine)
+    pad(picture, 7, 21.5, 5.6, 3.2, look, -24)
+    for heading in (80, 45) if look.undying else (60,):
+        picture.fill(petal((4, 16), polar(4, 16, 9.5, heading), 3), look.spine)
+    picture.shade(ellipse(4.5, 18, 4.4, 2.6).rotated(-20, (4, 18)), look.metal, outline=INK, shadow=1, light=1)
+    picture.shade(ellipse(4.5, 15, 4.5, 3.2).rotated(-20, (4, 15)), look.metal, outline=INK, shadow=1, light=1)
     return picture
 
 
 def shield_arm(look):
     picture = arm(look)
-    shield = pad(picture, 13, 17, 5.8, 9, look, spines=(90, 60, 25, -10, -45, 120))
-    picture.fill(shield - ellipse(13, 17, 4.7, 7.9), look.metal.mid)
-    picture.fill((shield - ellipse(13, 17, 4.7, 7.9)) & circle(9, 12, 7), look.metal.light)
-    picture.fill(star(13, 17, 4.2, 2.2, 6), SUN.light if look.undying else MAGENTA.mid)
-    picture.fill(circle(13, 17, 1.3), HEAT.mid if look.undying else MAGENTA.light)
-    areoles(picture, [(12, 11), (13, 22)], look)
+    shield = pad(picture, 13, 17, 6.4, 10.6, look, spines=(90, 65, 35, 0, -35))
+    rim = shield - ellipse(13, 17, 5.2, 9.4)
+    picture.fill(rim, look.metal.mid).fill(rim & circle(8, 10, 9), look.metal.light)
+    areoles(picture, [(12, 9), (10, 12), (15, 12), (10, 21), (15, 21), (12, 23)], look)
+    if look.undying:
+        bloom(picture, 13, 17, 3.6)
+    else:
+        picture.ball(ellipse(13, 17, 2.2, 2.8), MAGENTA, outline=INK)
     return inked(picture)
 
 
 def lance_arm(look):
+    """Her lance is one of her own spines, grown long."""
     picture = arm(look)
-    blade = LAMP if look.undying else BONE
-    picture.shade(polygon([(13, 17), (18, 17), (16.6, 0.2)]), blade, shadow=1, light=1)
-    picture.shade(rect(14, 17, 2, 11), WOOD).shade(rect(11, 16, 9, 2), GOLD, outline=INK)
-    pad(picture, 14.5, 22, 3.2, 2.8, look)
+    blade = polygon([(10.6, 18.5), (17.4, 21), (21, 0.5)])
+    picture.shade(line([(13.5, 20), (11.5, 27)], 2), WOOD, outline=INK)
+    picture.shade(blade, LAMP if look.undying else BONE, outline=INK, shadow=1, light=1)
+    picture.shade(line([(9.5, 18.5), (17.5, 21.3)], 2.4), MAGENTA, outline=INK, shadow=1, light=1)
+    pad(picture, 12.8, 24.5, 2.8, 2.3, look)
     return inked(picture).mirrored()
 
 

@@ -50,8 +50,8 @@ def sunflower_card():
     sunburst(picture, 38, 31, translucent(SUN.light, 0.16), 10, 18)
     for x in range(3, WIDTH, 7):
         picture.shade(rect(x, 48, 4, 13, 1.5), FENCE)
-    picture.paste(sunflower.spr_sunflower_battle_stem(), 27, 46)
-    picture.paste(sunflower.spr_sunflower_battle_leaves(), 26, 59)
+    picture.paste(sunflower.spr_sunflower_battle_stem(), 27, 42)
+    picture.paste(sunflower.spr_sunflower_battle_leaves(), 26, 51)
     for x, y in ((13, 20), (64, 25)):
         glow(picture, x, y, 8).fill(star(x, y, 6, 3.4, 8), SUN.mid).fill(
             circle(x, y, 2.6), LAMP.light

@@ -5,54 +5,44 @@ import random
 from paint import *
 
 from ..core.landscape import dead_tree, mist, ridge, treeline
+from ..peashooter.peashooter import inked
 
 CAP = ramp("#8c7ca8", "#d4cce0", "#f8f4f4")
 DRIP = ramp("#1f1a30", "#4a3880", "#9c8cdc")
 X = 25.5
 FACES = (
     """
-    ...................
-    ...................
-    .ssssss.....ssssss.
-    s######s...s######s
-    .s####s.....s####s.
-    ..s#ss.......ss#s..
-    ...#...........#...
-    ...s...........#...
-    ...............s...
-    ...................
-    ......#######......
-    .......sssss.......
+    .................
+    .................
+    .pppp.......pppp.
+    ..pppp.....pppp..
+    .................
+    .................
+    .................
+    ......#####......
     """,
     """
-    ##...............##
-    .####.........####.
-    s#######s.s#######s
-    s#pwwp##s.s##pwwp#s
-    .s#pp##s...s##pp#s.
-    ..s#ss.......ss#s..
-    ...#...........#...
-    ...#...........#...
-    ...s...........#...
-    ...............s...
-    .......#####.......
-    ......#sssss#......
-    .....#.......#.....
+    pp.............pp
+    pwwpp.......ppwwp
+    .pwwwwp...pwwwwp.
+    ..pppp.....pppp..
+    .................
+    .................
+    ......#####......
+    .....#######.....
+    ....##.....##....
     """,
     """
-    ###.............###
-    s#####.......#####s
-    #pwwp###s.s###pwwp#
-    #wwwwwp#s.s#pwwwww#
-    s#pwwp#s...s#pwwp#s
-    .s####s.....s####s.
-    ..##...........##..
-    ..#.....###.....#..
-    ..#....#####....#..
-    ..#...##ppp##...s..
-    ..s...##pwp##......
-    ......##ppp##......
-    .......#####.......
+    pwp...........pwp
+    pwwwpp.....ppwwwp
+    pwwwwwwp.pwwwwwwp
+    .pwwwwp...pwwwwp.
+    ..pppp.....pppp..
+    ......#####......
+    .....##ppp##.....
+    .....#pwwwp#.....
+    .....##ppp##.....
+    ......#####......
     """,
 )
 
@@ -64,81 +54,54 @@ def smoke(picture, puffs, opacity):
     )
 
 
+def robe(body):
+    """The stalk, split and frayed like an old coat, its ring worn as a collar."""
+    cloth = mix(CAP, SPORE.dark, 0.35)
+    skirt = polygon([(17, 33), (34, 33), (37, 44), (41, 54), (10, 54), (14, 44)])
+    body.shade(skirt, cloth, shadow=4, light=1)
+    for top, foot in ((20, 16), (24, 23), (28, 30), (31, 35)):
+        body.fill(line([(top, 40), (foot, 54)]) & skirt, cloth.dark)
+    stain = union(ellipse(x, 54, 2.4, rise) for x, rise in ((12, 5), (17, 3), (22, 6), (27, 3), (32, 7), (37, 4)))
+    body.fill(skirt & stain.moved(0, -2) & dither(), DRIP.mid).fill(skirt & stain, DRIP.mid)
+    collar = polygon([(15, 32), (36, 32), (39, 39), (35, 37), (32, 41), (29, 38), (X, 42), (22, 38),
+                      (19, 41), (16, 37), (12, 39)])
+    body.shade(collar, CAP, INK, 1, 1)
+
+
+def cap(body, drips):
+    """A bell of upturned scales that melts to ink at the brim."""
+    bell = blob([(X, 1), (31, 2.5), (35, 9), (39, 16), (47, 22), (38, 22.5), (X, 20.5), (13, 22.5), (4, 22),
+                 (12, 16), (16, 9), (20, 2.5)])
+    body.shade(bell, CAP, INK, shadow=3, light=1)
+    for y, reach, count in ((14, 12, 6), (10, 9, 5), (6, 6, 4)):
+        for index in range(count):
+            across = 2 * index / (count - 1) - 1
+            x = X + across * reach
+            scale = petal((x - across, y - 2), (x + across * 4, y + 3.5 - abs(across) * 2), 3.4)
+            body.fill(scale.moved(0, 1), CAP.dark).fill(scale, CAP.light if across < 0.6 else CAP.mid)
+    body.shade(bell & blob([(18, 4), (X, -1), (33, 4), (29, 4.6), (X, 3.8), (22, 5)]), WITHERED)
+    ink = bell - bell.moved(0, -3)
+    body.fill((bell - bell.moved(0, -4)) & dither(), DRIP.light).fill(ink, DRIP.mid)
+    for x, length in ((5, 9), (9, 4), (13, 7), (36, 5), (40, 11), (44, 6)):
+        end = 21 + length + drips
+        body.fill(rect(x, 21, 2, end - 21) | circle(x + 1, end, 1.7), DRIP.mid)
+        body.fill(rect(x, 23, 1, end - 23), DRIP.light)
+
+
 def fume(face):
     body = Picture(51, 56)
-    stalk = blob([(21, 34), (30, 34), (30, 45), (34, 53), (26, 55), (18, 53), (21.5, 45)])
-    body.shade(stalk, CAP, shadow=3).fill(stalk & rect(0, 38, 51, 4), CAP.dark)
-    body.fill(
-        polygon([(20, 44), (31, 45), (33, 49), (29, 47), (27, 50), (24, 47), (21, 49), (18, 48)]),
-        SPORE.mid,
-    )
-    cap = blob(
-        [
-            (X, 1),
-            (33, 4),
-            (38, 16),
-            (40, 30),
-            (44, 38),
-            (X, 39),
-            (7, 38),
-            (11, 30),
-            (13, 16),
-            (18, 4),
-        ]
-    )
-    body.shade(cap, CAP, shadow=4, light=2)
-    for y, spots in (
-        (7, (19, 25, 31)),
-        (11, (16, 22, 28, 34)),
-        (15, (14, 19, 31, 36)),
-        (24, (12, 38)),
-        (30, (11, 15, 35, 39)),
-    ):
-        for x in spots:
-            body.paste(
-                grid(
-                    ["lll.", "dlld", ".dd."], l=CAP.light, d=WITHERED.light if y < 13 else CAP.dark
-                ),
-                x - 1,
-                y - 1,
-            )
-    for y, reach in ((12, 12), (20, 14), (28, 15)):
-        for side in (-1, 1):
-            body.shade(
-                petal((X + side * (reach - 2), y), (X + side * (reach + 4), y + 2), 2.6, side), CAP
-            )
-    body.shade(cap & blob([(17, 4), (X, -1), (34, 4), (29, 5), (X, 4), (22, 6)]), WITHERED)
-    ink = union(
-        [
-            rect(0, 36, 51, 6),
-            *(
-                ellipse(x, 37, 2, rise)
-                for x, rise in (
-                    (9, 5),
-                    (13, 3),
-                    (17, 4),
-                    (22, 2),
-                    (29, 2),
-                    (34, 4),
-                    (38, 6),
-                    (42, 3),
-                )
-            ),
-        ]
-    )
-    body.fill(cap & ink.moved(0, -2) & dither(), CAP.dark).shade(cap & ink, DRIP, shadow=1, light=1)
-    for x, length in ((8, 8), (14, 4), (34, 3), (40, 9)):
-        length += face
-        body.fill(rect(x, 37, 2, length) | circle(x + 1, 37 + length, 2), DRIP.mid)
-        body.fill(rect(x, 38, 1, length), DRIP.light)
-    body.paste(grid(FACES[face], {"#": INK}, s=CAP.dark, p=PLUM.light, w=WHITE), 16, 19)
+    robe(body)
+    head = rect(15, 16, 21, 19, 6)
+    body.shade(head, mix(CAP, SPORE.dark, 0.3), INK, 2, 1)
+    body.fill(head & rect(0, 0, 51, 28) & dither(), DRIP.mid).fill(head & rect(0, 0, 51, 27), DRIP.dark)
+    cap(body, face)
+    body.paste(grid(FACES[face], {"#": INK}, p=PLUM.light, w=WHITE), 17, 22)
     picture = Picture(51, 56)
-    wisp = [(7, 30, 4), (4, 25, 3.5), (4, 20, 3), (6, 16, 2.4), (8, 13, 1.8), (7, 8, 1.4)]
-    smoke(picture, wisp + [(51 - x, y - 4, radius) for x, y, radius in wisp], 0.55 + face * 0.15)
-    smoke(
-        picture, [(4, 53, 3), (9, 52, 4), (15, 53, 3), (36, 53, 3), (42, 52, 4), (47, 53, 3)], 0.7
-    )
-    return picture.paste(body.outlined())
+    wisp = [(9, 46, 5), (5, 41, 4), (4, 35, 3), (3, 15, 2.4), (6, 11, 3), (9, 7, 2), (8, 3, 1.4)]
+    smoke(picture, wisp + [(51 - x, y - 1, radius) for x, y, radius in wisp], 0.55 + face * 0.15)
+    picture.paste(inked(body))
+    smoke(picture, [(3, 53, 3), (8, 53, 4), (13, 55, 3), (38, 55, 3), (43, 53, 4), (48, 53, 3)], 0.9)
+    return picture
 
 
 @sprite(origin=(51, 112))
@@ -159,30 +122,44 @@ def spr_fume_background():
     return picture
 
 
+def giant_cap(picture, x, foot, height, tones):
+    """One of his forebears, tall as a tree and long gone to ink."""
+    top, brim, half = foot - height, foot - height * 0.5, height * 0.21
+    picture.shade(line([(x, foot), (x, brim - 4)], half * 0.55, half * 0.4), tones, shadow=2, light=1)
+    bell = blob([(x, top), (x + half * 0.6, top + height * 0.12), (x + half * 0.8, brim - height * 0.12),
+                 (x + half * 1.15, brim), (x, brim + 1), (x - half * 1.15, brim),
+                 (x - half * 0.8, brim - height * 0.12), (x - half * 0.6, top + height * 0.12)])
+    rng = random.Random(x)
+    picture.shade(bell, tones, shadow=round(half / 4), light=1)
+    for y in range(round(top) + 6, round(brim) - 4, 6):
+        for left in range(round(x - half) + y % 4, round(x + half), 7):
+            picture.fill(line([(left, y), (left + 2, y + 2), (left + 4, y)]) & bell, tones.light)
+    for left in range(round(x - half), round(x + half), 4):
+        end = brim + rng.uniform(2, height / 6)
+        picture.fill(rect(left, brim - 2, 1, end - brim + 2) | circle(left + 0.5, end, 1.3), tones.dark)
+
+
 def grove(width, height):
     colours = (DUSK[0], DUSK[1], VIOLET.dark, PLUM.dark, rgba("#68408c"))
     picture = sky(Picture(width, height), colours, (0, 0, width, height - 18))
     rng = random.Random(4)
+    glow(picture, width / 2, height - 34, width / 3, PLUM.light, 0.08, 5)
     treeline(picture, height - 26, VIOLET.dark, 2, 9)
-    for x in range(8, width, 46):
-        dead_tree(
-            picture,
-            x,
-            height - 16,
-            rng.randrange(60, 104),
-            NIGHT.mid if x % 92 == 8 else NIGHT.dark,
-            x,
-        )
-    mist(picture, height - 40, 22, 1)
+    for share, size in ((0.08, 0.8), (0.24, 0.7), (0.76, 0.75), (0.93, 0.8)):
+        dead_tree(picture, width * share, height - 16, height * size, NIGHT.mid, round(share * 100))
+    far, near = ramp("#2b2350", "#3c2c64", "#503878"), ramp("#140f1e", "#241d40", "#3c3260")
+    for share, size, tones in ((0.19, 0.56, far), (0.3, 0.38, far), (0.7, 0.44, far), (0.81, 0.6, far),
+                               (0.06, 0.86, near), (0.95, 0.8, near)):
+        giant_cap(picture, round(width * share), height - 14, height * size, tones)
+    mist(picture, height - 36, 18, 1)
     picture.fill(ridge(height - 17, 2, 2), SLATE.dark)
-    for x in range(4, width, 17):
-        size, foot = rng.uniform(3, 7), height - rng.randrange(9, 15)
-        picture.fill(rect(x - 1, foot - size * 2, 2, size * 2), STONE.dark)
-        picture.shade(
-            ellipse(x, foot - size, size * 0.7, size * 2) & rect(0, 0, width, foot - size),
-            STONE,
-            INK,
-        )
+    picture.fill(ellipse(width / 2, height - 11, width / 4, 4) & dither(), VIOLET.dark)
+    for x in range(4, width, 13):
+        size, foot = rng.uniform(2, 5), height - rng.randrange(9, 15)
+        if abs(x - width / 2) > width / 4:
+            picture.fill(rect(x - 1, foot - size * 2, 2, size * 2), STONE.dark)
+            young = ellipse(x, foot - size, size * 0.7, size * 2) & rect(0, 0, width, foot - size)
+            picture.shade(young, STONE, INK)
         picture.dot(x + rng.randrange(-9, 9), rng.randrange(20, height - 30), PLUM.light)
     return picture
 

@@ -6,8 +6,8 @@ from ..sunflower import sunflower
 
 
 def whole_sunflower(face):
-    picture = Picture(35, 45).paste(sunflower.spr_sunflower_battle_leaves(), 6, 35)
-    return picture.paste(sunflower.spr_sunflower_battle_stem(), 7, 24).paste(sunflower.head(face))
+    picture = Picture(35, 45).paste(sunflower.spr_sunflower_battle_stem(), 6, 26)
+    return picture.paste(sunflower.spr_sunflower_battle_leaves(), 5, 35).paste(sunflower.head(face))
 
 
 @sprite(origin=(35, 77))

@@ -3,22 +3,22 @@
 from paint import *
 
 CENTRE = (16.5, 16.5)
-DISC = ramp(SEED.mid, SEED.light, "#cc9858")
+DISC = ramp(SEED.light, "#d8a45c", "#ecc47c")
 FACE_CORNER = (9, 10)
 FACE_COLOURS = {"#": INK, "w": WHITE, "r": ROSE.mid, "b": SEED.dark, "t": ICE.mid}
 
 PROUD = """
-    ..bb...........
-    .b..b.....bbb..
+    .bbb...........
+    b...b.....bbbb.
     ...............
-    #####.....#####
-    .#w##.....#w##.
-    .####.....####.
-    ..##.......##..
-    ...........#...
-    ....#######....
-    .....#www#.....
-    ......###......
+    ######...######
+    .ww###...ww###.
+    .ww###...ww###.
+    ..w##.....w##..
+    rr..........#rr
+    ....########...
+    .....#wwww#....
+    ......####.....
 """
 STERN = """
     ...............
@@ -159,13 +159,15 @@ SWEAT = [".l.", ".m.", "lmm", "mmd", ".d."]
 def head(face, flare=0, droop=0, sweat=False):
     """`flare` moves the petals' tips outward or inward; `droop` lets them sag."""
     picture = Picture(35, 33)
-    picture.fill(star(*CENTRE, 14.5 + flare, 11, 12, degrees=15).moved(0, droop / 2), ORANGE.dark)
-    for degrees in range(0, 360, 30):
-        x, y = polar(*CENTRE, 15.9 + flare, degrees)
-        base, tip = polar(*CENTRE, 7, degrees), (x, min(y + droop, 32))
-        picture.fill(petal(base, tip, 6), SUN.dark).fill(petal(base, tip, 4.4), SUN.mid)
-        picture.fill(petal(base, tip, 2) - circle(*CENTRE, 11), SUN.light)
-    picture.shade(circle(*CENTRE, 9.6), DISC, SEED.dark, shadow=2, light=1)
+    for start, reach, tones in ((15, 15.6, ORANGE), (0, 16.2, SUN)):
+        for degrees in range(start, 360, 30):
+            x, y = polar(*CENTRE, reach + flare, degrees)
+            base, tip = polar(*CENTRE, 7, degrees), (x, min(y + droop, 32))
+            lit = 45 <= degrees <= 210
+            picture.fill(petal(base, tip, 5.6), tones.dark)
+            picture.fill(petal(base, tip, 4.2), tones.light if lit and tones is SUN else tones.mid)
+    picture.fill(circle(*CENTRE, 10.7), SEED.dark).fill(circle(*CENTRE, 10.7) & dither(), SEED.mid)
+    picture.shade(circle(*CENTRE, 9.6), DISC, shadow=1, light=1)
     picture.paste(grid(face, FACE_COLOURS), *FACE_CORNER)
     if sweat:
         picture.paste(grid(SWEAT, dml=ICE).padded().outlined(), 24, 6)
@@ -194,18 +196,44 @@ def spr_sunflower_battle_head():
 @sprite(origin=(21, 30))
 def spr_sunflower_battle_stem():
     """42 x 32, with a leaf on each hip."""
-    picture = Picture(21, 16).shade(rect(9, 0, 3, 16), LEAF)
-    arm = petal((9, 7), (1, 8), 3.4, bend=-0.5) | petal((1, 7), (9, 12), 3)
-    for side in (arm, arm.mirrored(10.5)):
-        picture.shade(side, LEAF)
-    return picture.outlined()
+    return grid(
+        """
+        .........lmd.........
+        .........lmd.........
+        .........lmd.........
+        .........lmd.........
+        .........lmd.........
+        .........lmd.........
+        ......lllmmmlll......
+        ...lllmmdlmddmmlll...
+        .llmmdd..lmd..ddmmll.
+        .lmd.....lmd.....mmd.
+        ..dmmll..lmd..llmmd..
+        ....ddmm.lmd.mmdd....
+        .........lmd.........
+        .........lmd.........
+        .........lmd.........
+        .........lmd.........
+        """,
+        dml=Ramp(HEDGE.mid, LEAF.light, PEA.light),
+    ).outlined()
 
 
 @sprite(origin=(23, 7))
 def spr_sunflower_battle_leaves():
-    """46 x 20: the rosette she stands in."""
-    picture = drop_shadow(Picture(23, 10), 11.5, 8, 10, 2)
-    for tip in (0.5, 22.5):
-        picture.shade(petal((11.5, 8), (tip, 3), 5), LEAF, INK)
-        picture.fill(line([(11, 7), (tip * 0.6 + 4.1, 4.5)]), LEAF.dark)
-    return picture.shade(rect(10, 3, 3, 5), LEAF)
+    """46 x 20: her lowest leaves, worn as a skirt."""
+    return grid(
+        """
+        .......................
+        .......................
+        .......................
+        .........oOOOo.........
+        .......lldlmmdmm.......
+        .....lllmdlmmdmmmm.....
+        ...lllmmdllmmmdmmmmm...
+        .llmmmmd.lmmmd.dmmmmmd.
+        ..dddd....mmd....dddd..
+        .......................
+        """,
+        dml=LEAF, o=SUN.dark, O=SUN.mid,
+    ).outlined()

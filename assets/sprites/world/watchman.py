@@ -108,9 +108,9 @@ def smoothly_doubled(picture):
 
 def portrait(face):
     picture = Picture(66, 60)
-    cane = line([(49, 51), (61, 8)], 4)
+    cane = line([(50, 53), (56, 6)], 4)
     picture.shade(cane, REED, INK, 1, 1).fill(cane & (rect(0, 18, 66, 2) | rect(0, 34, 66, 2)), WOOD.light)
-    picture.shade(ellipse(61.5, 7.5, 3.2, 3), GOLD).fill(ellipse(61.5, 6.5, 1.6, 1), INK)
+    picture.shade(ellipse(56.5, 5.5, 3.2, 3), GOLD).fill(ellipse(56.5, 4.5, 1.6, 1), INK)
     coat = blob([(16, 66), (19, 51), (27, 46), (43, 46), (51, 51), (54, 66)]) & rect(0, 0, 66, 59)
     picture.shade(coat, WATCH_COAT, INK, 3, 1)
     picture.fill(rect(36, 48, 1, 11) | rect(23, 54, 1, 5) | rect(46, 54, 1, 5), WATCH_COAT.dark)
@@ -131,7 +131,7 @@ def portrait(face):
     looks = features(face.replace("d" * 12, "." * 12)).recoloured({LINING: CLEAR})
     picture.paste(smoothly_doubled(looks), 23, 20)
 
-    picture.shade(curve([(46, 45), (54, 48), (61, 46), (62, 41), (58, 39), (56, 42), (58, 43)], 3, 1), TENDRIL, INK)
+    picture.shade(curve([(46, 45), (52, 50), (58, 50), (60, 45), (57, 42), (54, 45), (56, 46)], 3, 1), TENDRIL, INK)
     for sag in (47, 43):
         coil = curve([(21, sag - 5), (27, sag - 1), (35, sag), (43, sag - 1), (48, sag - 5)], 4)
         picture.shade(coil, TENDRIL, INK, 1, 1)
