@@ -11,6 +11,9 @@ namespace {
 /// An effect restarted every frame would otherwise pile up into a roar.
 constexpr int most_audible_copies = 4;
 
+/// Decoding a longer effect all at once would hold up the frame that starts it.
+constexpr double longest_unstreamed_seconds = 10;
+
 double play_rate(const Mixer::Track& track) { return track.pitch > 0 ? track.pitch : 1; }
 
 }  // namespace
@@ -47,11 +50,17 @@ void Mixer::make_audible(const Voice& voice) {
   if (!card_) return;
   const Track& source = track(voice.sound);
   if (!source.music) {
+    // Copies started in the same frame would sound as one, only louder.
+    const bool doubled = std::ranges::any_of(now_.voices, [&](const Voice& other) {
+      return other.id < voice.id && other.sound == voice.sound && other.position == voice.position;
+    });
+    if (doubled) return;
     std::vector<long> audible;
     for_playbacks(voice.sound, [&](auto found) { audible.push_back(found->first); });
     if (audible.size() >= most_audible_copies) playbacks_.erase(audible.front());
   }
-  auto playback = card_->play({data_folder_ + "/" + source.file, source.music, voice.looped,
+  const bool streamed = source.music || source.seconds > longest_unstreamed_seconds;
+  auto playback = card_->play({data_folder_ + "/" + source.file, streamed, voice.looped,
                                source.gain, play_rate(source), voice.position});
   if (!playback) return;
   if (voice.paused) playback->set_paused(true);
@@ -102,12 +111,8 @@ Sound Mixer::load(std::string_view file) {
 
 void Mixer::play(Sound sound, bool looped) {
   if (!sound) return;
-  // Copies started in the same frame would sound as one, only louder.
-  const bool doubled = std::ranges::any_of(now_.voices, [&](const Voice& voice) {
-    return voice.sound == sound && voice.position == 0 && !track(sound).music;
-  });
   now_.voices.push_back({++last_id_, sound, looped});
-  if (!doubled) make_audible(now_.voices.back());
+  make_audible(now_.voices.back());
 }
 
 void Mixer::stop(Sound sound) {

@@ -59,7 +59,13 @@ TEST_P(MusicTest, AFileLoadedByNameLoopsUntilStopped) {
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutACard, MusicTest, testing::Bool());
 
-using MixTest = MusicTest;
+class MixTest : public MusicTest {
+ protected:
+  int peak() const {
+    const auto [low, high] = std::ranges::minmax(recording);
+    return std::max<int>(-low, high);
+  }
+};
 
 TEST_P(MixTest, MusicFollowsTheCardAndNotTheFrames) {
   play_sound(mus_tale);
@@ -68,10 +74,6 @@ TEST_P(MixTest, MusicFollowsTheCardAndNotTheFrames) {
 }
 
 TEST_P(MixTest, AHailOfEffectsNeitherClipsNorStopsTheMusicAndGainSilences) {
-  const auto peak = [&] {
-    const auto [low, high] = std::ranges::minmax(recording);
-    return std::max<int>(-low, high);
-  };
   play_sound(mus_tale);
   for (int frame = 0; frame < 30; ++frame) {
     for (int copy = 0; copy < 20; ++copy) play_sound(snd_boom);
@@ -87,6 +89,27 @@ TEST_P(MixTest, AHailOfEffectsNeitherClipsNorStopsTheMusicAndGainSilences) {
   recording.clear();
   play_for(5);
   EXPECT_LT(peak(), 5);
+}
+
+TEST_P(MixTest, CopiesStartedTogetherSoundAsOneEvenOnACardAttachedLater) {
+  play_sound(snd_boom);
+  play_for(120);
+  const int alone = peak();
+
+  recording.clear();
+  play_sound(snd_boom);
+  play_sound(snd_boom);
+  game.engine().mixer.attach(card.get());
+  play_for(120);
+  EXPECT_NEAR(peak(), alone, alone / 10);
+}
+
+TEST_P(MixTest, ALongEffectIsStillHeardSecondsLater) {
+  play_sound(snd_noise);
+  play_for(90);
+  recording.clear();
+  play_for(5);
+  EXPECT_GT(peak(), 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithACard, MixTest, testing::Values(true));
