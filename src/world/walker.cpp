@@ -65,7 +65,9 @@ void obj_imp_overworld::walk() {
   if (down != 0 && !blocked_at({0, down * stride})) y += down * stride;
   if (across != 0 && !blocked_at({across * side_probe, 0})) {
     x += across * stride;
-    if (const auto* room = first<OverworldRoom>()) y += across * room->slope_at(x);
+    const auto* room = first<OverworldRoom>();
+    const double drop = room ? across * room->slope_at(x) : 0;
+    if (drop != 0 && !blocked_at({0, drop})) y += drop;  // a wall would hold him fast
   }
   face(across, down);
 }

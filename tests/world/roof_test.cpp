@@ -57,6 +57,12 @@ TEST_F(RoofTest, EarlierTriesChooseHisTalk) {
   }
 }
 
+TEST_F(RoofTest, TheStairsDoNotWedgeHimIntoTheParapet) {
+  enter(Room::roof, {300, 400}, Facing::left);
+  game.run("hold down\nwait 20\nrelease down\nhold left\nwait 50");
+  EXPECT_EQ(walker().x, 100);
+}
+
 TEST(RoofEdge, StepsDownWithTheStairs) {
   const struct {
     double x, edge;
