@@ -99,3 +99,12 @@ void place_hud() {
   create<hp_image_objects>(275, 410);
   create<hp_data>(380, 400);
 }
+
+void show_hud() {
+  for (Instance& part : each<Instance>()) {
+    if (as<data>(part) || as<hp_text>(part) || as<hp_data>(part) ||
+        as<hp_max_image_objects>(part)) {
+      part.visible = true;
+    }
+  }
+}

@@ -49,3 +49,5 @@ class hp_image2_objects : public Kind<hp_image2_objects, hp_max_image2_objects> 
 };
 
 void place_hud();
+/// Undoes the hiding of any part of it.
+void show_hud();

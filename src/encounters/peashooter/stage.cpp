@@ -3,7 +3,7 @@
 #include "art/peashooter.h"
 #include "audio/sounds.h"
 #include "battle/battle.h"
-#include "core/effects.h"
+#include "battle/hud.h"
 #include "encounters/peashooter/peashooter.h"
 
 void peashooter_ge_battle_p1_player::on_create() { start_track(mus_peashooter_ge_battle_p1); }
@@ -14,6 +14,22 @@ void peashooter_ge_battle_p1_player::on_step() {
   } else if (!sound_playing(mus_peashooter_ge_battle_p1)) {
     mm_play(mus_peashooter_ge_battle_p1);
   }
+}
+
+void peashooter_ge_battle_p2_player::on_create() { create<bottom_black_objects>(320, 240); }
+
+void peashooter_ge_battle_p2_player::on_step() {
+  if (!sound_playing(mus_peashooter_ge_battle_p2)) start_track(mus_peashooter_ge_battle_p2);
+}
+
+void black2_objects::on_create() { start({.alpha = 1, .fade = -0.05}); }
+
+void black2_objects::on_destroy() {
+  the<box>().alpha = 1;
+  gs().phase = 2;
+  gs().hp = gs().hp_max;
+  show_hud();
+  enemy_turn();
 }
 
 void obj_background::on_create() {

@@ -57,6 +57,17 @@ TEST_F(PeashooterTest, TheMemorySequenceKeepsTimeWithItsTrack) {
   EXPECT_EQ(view().area(), whole_screen);
 }
 
+TEST_F(PeashooterTest, TheShortWayIntoTheSecondPhaseHealsAndAttacks) {
+  gs().turn = 8;
+  the<box>().alpha = 0;
+  run("keep hp\nspawn peashooter_ge_battle_p2_player 0 0\nspawn black2_objects 0 0");
+  EXPECT_GT(frames_until([] { return gs().whoseTurn == WhoseTurn::enemy; }), 0);
+  EXPECT_EQ(gs().phase, 2);
+  EXPECT_EQ(gs().hp, 92);
+  EXPECT_EQ(the<box>().alpha, 1);
+  EXPECT_TRUE(sound_playing(mus_peashooter_ge_battle_p2));
+}
+
 TEST_F(PeashooterTest, TheBriarsMakeEveryTouchCostItsBarePower) {
   start_empty_turn();
   run("keep hp");

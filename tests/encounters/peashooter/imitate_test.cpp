@@ -55,14 +55,16 @@ TEST_F(ImitateTest, ACrosshairFiresOnceAlongEachHeading) {
 }
 
 TEST_F(ImitateTest, AHammerIsHarmlessUntilItFallsOnItsPivot) {
-  auto& hammer = create_i_hammer(262, 355, 270, 15);
-  wait(22);
-  EXPECT_EQ(hammer.position(), (Point{262, 255}));
-  hammer.slide_to(200);
-  EXPECT_EQ(frames_until([&] { return hammer.harmful(); }), 15);
-  wait(3);
-  EXPECT_LT(distance(hammer.position(), {200, 355}), 1);
-  EXPECT_EQ(frames_until([] { return !exists<obj_i_hammer>(); }), 10);
+  for (int side : {1, -1}) {
+    auto& hammer = create_i_hammer(262, 355, 270, side, 15);
+    wait(22);
+    EXPECT_EQ(hammer.position(), (Point{262, 355 - 100.0 * side}));
+    hammer.slide_to(200);
+    EXPECT_EQ(frames_until([&] { return hammer.harmful(); }), 15);
+    wait(3);
+    EXPECT_LT(distance(hammer.position(), {200, 355}), 1);
+    EXPECT_EQ(frames_until([] { return !exists<obj_i_hammer>(); }), 10);
+  }
 }
 
 TEST_F(ImitateTest, WallNutsKeepTheirPaceAndAlwaysLeave) {

@@ -118,6 +118,14 @@ TEST_F(PeashooterTest, TheLastTurnKeepsItsTimetable) {
   EXPECT_LE(peashooter().dust_cnt, 2);
 }
 
+TEST_F(PeashooterTest, TheViewStaysHomeAfterAClimbThatFellShort) {
+  start_turn(16);
+  run("wait 960\nhold down\nwait 60\nrelease down\nwait 277");
+  ASSERT_GT(view().y, -9255);
+  run("hold up\nwait 60");
+  EXPECT_EQ(view().y, 0);
+}
+
 TEST_F(PeashooterTest, HeAnswersAnActAtOnceUntilHeTires) {
   const struct {
     int turn, frames, beams;

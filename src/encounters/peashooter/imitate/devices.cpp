@@ -13,7 +13,7 @@ class obj_sun_large : public Kind<obj_sun_large> {
  public:
   static constexpr double start_y = -60;
 
-  explicit obj_sun_large(const SunBurst& into) : burst(into) {}
+  explicit obj_sun_large(const SunBurst& into = {}) : burst(into) {}
 
  private:
   static constexpr double glow = 0.25;
@@ -22,6 +22,7 @@ class obj_sun_large : public Kind<obj_sun_large> {
     sprite = hot() ? spr_hot_sun : spr_sun_large;
     depth = depths::over_box;
     alpha = glow;
+    y = start_y;
     set_scale(5);
     mm_play(snd_star);
   }
@@ -51,7 +52,7 @@ class obj_sun_large : public Kind<obj_sun_large> {
 
 class obj_front_sight : public Kind<obj_front_sight> {
  public:
-  explicit obj_front_sight(std::vector<double> headings) : directions(std::move(headings)) {}
+  explicit obj_front_sight(std::vector<double> headings = {0}) : directions(std::move(headings)) {}
 
  private:
   enum Alarm { turn_in, fire, fade };
@@ -162,7 +163,7 @@ void obj_invisi::on_vanish() {
 void create_sun_large(double x, double heading, double speed, const SunBurst& burst) {
   constexpr double drop = screen_height - obj_sun_large::start_y;
   const double slant = sin_deg(heading - 270) / cos_deg(heading - 270);
-  create<obj_sun_large>(x - drop * slant, obj_sun_large::start_y, burst).set_motion(heading, speed);
+  create<obj_sun_large>(x - drop * slant, 0, burst).set_motion(heading, speed);
 }
 
 void create_front_sight(Point place, std::vector<double> directions) {

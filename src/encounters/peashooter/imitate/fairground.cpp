@@ -7,7 +7,7 @@ namespace {
 
 class obj_i_wall_nut_bowling : public Kind<obj_i_wall_nut_bowling, Imitation<Bullet>> {
  public:
-  int hit_cnt = 0;  // rebounds left
+  int hit_cnt = usual_rebounds;  // rebounds left
 
   double power() const override { return 1; }
 
@@ -65,10 +65,15 @@ void obj_i_hammer::on_create() {
   sprite = spr_i_hammer;
   depth = depths::over_box;
   pivot = position();
-  angle = strike_angle - 90;
   alpha = 0;
   appear();
   puff(position());
+}
+
+void obj_i_hammer::aim(double strike_angle, int side) {
+  scale_x = side;
+  raised_angle = strike_angle;
+  angle = strike_angle - 90 * side;
 }
 
 void obj_i_hammer::on_alarm(int which) {
@@ -91,13 +96,13 @@ void obj_i_hammer::rise() {
   constexpr double swing = 100;
   const double raised = distance(position(), pivot);
   if (raised < swing - 1) {
-    move_to(position() - polar((swing - raised) / 5, strike_angle));
-    angle += (strike_angle - angle) / 5;
+    move_to(position() - polar(scale_x * (swing - raised) / 5, raised_angle));
+    angle += (raised_angle - angle) / 5;
     alpha += (1 - alpha) / 5;
     return;
   }
-  move_to(pivot - polar(swing, strike_angle));
-  angle = strike_angle;
+  move_to(pivot - polar(scale_x * swing, raised_angle));
+  angle = raised_angle;
   alpha = 1;
   state = holding;
   alarm[strike] = wait_time;
@@ -105,14 +110,17 @@ void obj_i_hammer::rise() {
 
 void obj_i_hammer::slam() {
   const double raised = distance(position(), pivot);
-  if (raised > 1) return move_to(position() + polar(raised / 1.2, angle));
+  if (raised > 1) return move_to(position() + polar(scale_x * raised / 1.2, angle));
   state = fading;
   mm_play(snd_fall);
   create<obj_shaker>();
 }
 
-obj_i_hammer& create_i_hammer(double x, double y, double strike_angle, int wait) {
-  return create<obj_i_hammer>(x, y, strike_angle, wait);
+obj_i_hammer& create_i_hammer(double x, double y, double strike_angle, int side, int wait) {
+  auto& hammer = create<obj_i_hammer>(x, y);
+  hammer.aim(strike_angle, side);
+  hammer.wait_time = wait;
+  return hammer;
 }
 
 void bowl_wall_nut(Point from, double heading, int rebounds) {

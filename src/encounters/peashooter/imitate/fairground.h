@@ -10,8 +10,10 @@ class obj_i_hammer : public Kind<obj_i_hammer, Imitation<Bullet>> {
   /// From the pivot to the middle of the head.
   static constexpr double handle = 58;
 
-  obj_i_hammer(double strike_angle, int wait) : strike_angle(strike_angle), wait_time(wait) {}
+  int wait_time = 20;
 
+  /// `side` is 1, or -1 for the mirror image, which strikes the opposite way.
+  void aim(double strike_angle, int side);
   /// Moves it sideways, pivot and all.
   void slide_to(double new_x) { x = pivot.x = new_x; }
 
@@ -29,13 +31,14 @@ class obj_i_hammer : public Kind<obj_i_hammer, Imitation<Bullet>> {
   void rise();
   void slam();
 
-  double strike_angle;
-  int wait_time;
+  double raised_angle = 90;
   Point pivot;
   State state = rising;
 };
 
-obj_i_hammer& create_i_hammer(double x, double y, double strike_angle, int wait);
+obj_i_hammer& create_i_hammer(double x, double y, double strike_angle, int side, int wait);
+
+inline constexpr int usual_rebounds = 8;
 
 /// A wall-nut that sets off from rest, and rebounds so many times from the screen's edges.
-void bowl_wall_nut(Point from, double heading, int rebounds = 8);
+void bowl_wall_nut(Point from, double heading, int rebounds = usual_rebounds);

@@ -161,3 +161,8 @@ void call_doubles(double left_x, double right_x) {
 void dismiss_doubles() { destroy_all<obj_i_peashooter>(); }
 
 void start_climb() { create<obj_i_peashooters>(); }
+
+void end_climb() {
+  destroy_all<obj_i_peashooters>();
+  view().y = 0;
+}

@@ -18,3 +18,5 @@ void dismiss_doubles();
 
 /// The view follows the soul up the shaft, past two columns of his copies.
 void start_climb();
+/// Brings the view home, also when the soul has held back and never reached the top.
+void end_climb();

@@ -165,6 +165,7 @@ void peashooter_attack::unseen() {
   }
 }
 
+/// Until the box has begun to shrink.
 void peashooter_attack::cold_border() {
   if (attack_cnt >= 12) return;
   const double back = stagger(16, repeats());

@@ -134,6 +134,7 @@ void peashooter_attack::hurdles() {
   }
 }
 
+/// Until the soul is shut into the cell.
 void peashooter_attack::hurdle_stream() {
   if (attack_cnt >= 10) return;
   for (double y : {y_, y_ - pitch}) plain(239, y, 0, 3);
@@ -229,6 +230,7 @@ void peashooter_attack::doubles() {
   }
 }
 
+/// Until the cut to the ring of blasters.
 void peashooter_attack::corridor_rails() {
   if (attack_cnt > 47) return;
   for (double y : {375, 270}) plain(305 - stagger(16, repeats()), y, 0, 5);
@@ -263,7 +265,7 @@ void peashooter_attack::last_peas() {
   if (now()) {
     peashooter().frame = spent;
     cut_to(square_box);
-    view().y = 0;
+    end_climb();
     soul().move_to(middle);
     turn_soul_red();
   }

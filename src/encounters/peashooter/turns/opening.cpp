@@ -232,6 +232,7 @@ void peashooter_attack::cold_lanes() {
   if (now()) end_turn(30);
 }
 
+/// Until the last lanes are warned of.
 void peashooter_attack::weave() {
   if (attack_cnt > 11) return;
   for (int i = 0; i < 5; ++i) {

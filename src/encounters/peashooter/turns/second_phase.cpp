@@ -163,6 +163,7 @@ void peashooter_attack::rekindled() {
   }
 }
 
+/// Until the floor of the platform room rises.
 void peashooter_attack::overhead_embers() {
   if (attack_cnt > 8) return;
   hot(174, 240, 180, 7);
@@ -236,6 +237,7 @@ void peashooter_attack::hot_floor() {
   if (now()) end_turn(40);
 }
 
+/// Until the soul is thrown to the left.
 void peashooter_attack::floor_and_ferries() {
   if (attack_cnt >= 11) return;
   const int firing = repeats() + 1;
@@ -318,7 +320,7 @@ void peashooter_attack::fairground() {
     if (now()) bowl_at_soul();
     wait(50);
     for (int blow = 0; blow < 4; ++blow) {
-      if (now()) create_i_hammer(soul().x - obj_i_hammer::handle, 355, 270, 15);
+      if (now()) create_i_hammer(soul().x - obj_i_hammer::handle, 355, 270, 1, 15);
       wait(10);
     }
   }
@@ -334,11 +336,11 @@ void peashooter_attack::fairground() {
   // Two blows from above, and a third from below that seeks the soul out.
   if (now()) {
     set_box(245, 395, 350, 390, 10);
-    tracked_hammer = create_i_hammer(378, 385, 90, 18);
+    tracked_hammer = create_i_hammer(378, 385, 90, 1, 18);
   }
   wait(10);
   if (now()) {
-    for (double x : {212, 312}) create_i_hammer(x, 355, 270, 5);
+    for (double x : {212, 312}) create_i_hammer(x, 355, 270, 1, 5);
   }
   wait(10);
   if (now()) x_ = soul().x + obj_i_hammer::handle;

@@ -34,8 +34,8 @@ inline constexpr BoxEdges right_square{481, 616, 255, 390};
 inline double from_top(int row) { return 270 + pitch * row; }
 inline double from_floor(int row) { return 375 - pitch * row; }
 
-/// How far back a stream's next pea starts, to keep a pitch behind the last one, which is `stride`
-/// pixels short of that.
+/// How far back a stream's next pea starts, so that its peas fly a whole pitch apart. `stride` is
+/// the pitch less the way that a pea goes between two firings.
 inline double stagger(int stride, int firing) { return stride * firing % 26; }
 
 /// The bend of a gap that sweeps ever more gently from column to column.
