@@ -36,6 +36,7 @@ void play(const GameDefinition& game) {
   engine.random = Random(std::random_device()());
   engine.debug_mode = TUSKMERE_DEBUG_MODE;
   engine.start();
+  engine.warm_up();
 
   for (Metronome metronome; engine.running(); metronome.wait(engine.window.frame_rate)) {
     display->poll(engine.input);

@@ -47,6 +47,30 @@ void Engine::start() {
   run_event([&] { request_room(Room{}); });
 }
 
+void Engine::warm_up() {
+  canvas.set_live(true);
+  const Canvas::Targeting targeting(canvas, canvas.screen());
+  for (const Font* font : game.fonts) draw_text(*font, "A", 0, 0);
+
+  constexpr int large = 1 << 18;  // pixels
+  for (int index = 0; const SpriteInfo& sprite : game.sprites) {
+    const int pixels = sprite.frames * sprite.width * sprite.height / (sprite.pixel * sprite.pixel);
+    if (pixels >= large) draw_sprite(Sprite{index}, 0, 0);
+    ++index;
+  }
+
+  // Without a graphics card, sides that are powers of two get drawing code of their own.
+  Sheet samples[] = {{2, 2}, {2, 3}, {3, 2}, {3, 3}};
+  const Rect dot{0, 0, 1, 1};
+  for (const Blend blend : {Blend::normal, Blend::additive, Blend::invert, Blend::dest_alpha}) {
+    const Blending blending(blend);
+    fill_rect(dot, colors::white);
+    if (blend != Blend::normal && blend != Blend::additive) continue;
+    for (Sheet& sample : samples) canvas.blit(sample, dot, dot, {}, colors::white, 1);
+  }
+  canvas.read(canvas.screen(), 1, 1);
+}
+
 template <class Event>
 void Engine::guarded(Event event) {
   try {

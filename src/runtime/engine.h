@@ -23,6 +23,7 @@ struct GameDefinition {
   std::span<const SpriteInfo> sprites;
   std::span<const SoundInfo> sounds;
   std::any first_state;
+  std::vector<const Font*> fonts = {};
 };
 
 struct Folders {
@@ -58,6 +59,10 @@ class Engine {
 
   /// Enters the first room. A missing data file is a fatal error.
   void start();
+
+  /// Does beforehand what would stall a frame when first needed: it opens the fonts, loads the
+  /// largest sheets, and has the renderer prepare each blend.
+  void warm_up();
 
   enum class Picture { skipped, made };
   /// Does nothing once the game has quit.

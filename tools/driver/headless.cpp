@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 HeadlessGame::HeadlessGame(GameDefinition game, const std::string& working_folder)
     : engine(std::move(game), {executable_folder(), working_folder, temporary_.path()},
@@ -18,12 +19,10 @@ Image HeadlessGame::picture() {
 }
 
 double HeadlessGame::timed_frame() {
-  // Reading a pixel back makes the renderer finish; the first read also starts it.
-  const auto finish = [&] { engine.canvas.read(engine.canvas.screen(), 1, 1); };
-  if (!display_) finish();
+  if (!std::exchange(warm_, true)) engine.warm_up();
   const auto start = std::chrono::steady_clock::now();
   engine.run_frame(Engine::Picture::made);
-  finish();
+  engine.canvas.read(engine.canvas.screen(), 1, 1);  // makes the renderer finish
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
       .count();
 }

@@ -13,6 +13,7 @@ class HeadlessGame {
   // Declared first, so that they outlive the engine.
   std::unique_ptr<Display> display_;
   PrivateFolder temporary_;
+  bool warm_ = false;
 
  public:
   HeadlessGame(GameDefinition game, const std::string& working_folder);
