@@ -100,8 +100,7 @@ void obj_save_point::save_game() {
   mm_play(snd_save);
   save_file();
   copy_file_over(pending_picture(), save_picture_file());
-  show_save_result(load_save_data().save_box_text(), tr("File saved.", "存档已保存。"),
-                   colors::yellow);
+  show_save_result(load_save_data().save_box_text(), tr("File saved.", "已存档。"), colors::yellow);
   saved = true;
 }
 

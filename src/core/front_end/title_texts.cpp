@@ -62,7 +62,7 @@ std::string older_start_text() {
       "\r\n\t[Z or Enter]| says yes.||"
       "\r\n\t[X or Shift]| says no, thanks.||"
       "\r\n\t[C or Ctrl]| turns out your pockets.||"
-      "\r\n\tWhen HP is 0,| you lose.|||"
+      "\r\n\tAt 0 HP,| you have lost.|||"
       "\r\n\t"
       "\r\n\tThe rest is not written anywhere.||"
       "\r\n\tYour fate is yours to carry,|"

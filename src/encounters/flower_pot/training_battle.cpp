@@ -52,8 +52,8 @@ class training_encounter : public Kind<training_encounter, Encounter> {
                "好！|一个回合打完了，\n你还好端端的呢。"),
           line(kindly, "Stop the pointer near the middle, and the blow lands harder.",
                "让指针停在正中间，\n这一下就会更重。"),
-          line(worried, "Only...| do try talking first, out there.| Won't you?",
-               "只是……|到了外头，\n先试着跟人家聊聊，|\n好不好？"),
+          line(worried, "Only...| the others bruise, you know.| We all do.",
+               "只是……|外头那些\n可没他这么结实，|\n碰一下就是一块疤。"),
           line(same_face, "", ""), your_move()}},
     };
     // Nobody attacks here, so every later turn comes straight back.

@@ -11,11 +11,11 @@ namespace {
 // clang-format off
 constexpr std::array<Bilingual, 4> sentence_list = {{
     {"The lamps end here.||\r\nThe path does not.|.|.",
-     "灯，|||到这里就没有了。||||||\r\n路却还在往前.||.||."},
+     "灯，|||到这里就没有了。||||||\r\n路却还在往前||…||…"},
     {"Spores fall like slow snow.|\r\nNothing else moves.|.|.",
-     "孢子落下来，|||像一场慢雪。||||||\r\n别的什么都不动.||.||."},
+     "孢子落下来，|||像一场慢雪。||||||\r\n别的什么都不动||…||…"},
     {"Someone has waited so long|\r\nthat he began to melt.|.|.",
-     "有谁在这里等了太久，||||||\r\n久得开始融化.||.||."},
+     "有谁在这里等了太久，||||||\r\n久得开始融化||…||…"},
     {"He does not look at you.||\r\nHe looks at your MERCY.",
      "他没有看你。||||||\r\n他在看你的||||“仁慈”。"},
 }};

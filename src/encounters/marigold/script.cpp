@@ -74,7 +74,7 @@ Script marigold_script() {
     {3, {
       line(laughing, "Six colours up my sleeve,| and every one borrowed!",
            "我袖里藏着六种颜色，|\n全是借来的！"),
-      line(winking, "Cyan first.| Left is right, darling.| Mind the canes.",
+      line(winking, "Cyan first.| Left is right, darling.| Mind the poles.",
            "先来青色。|\n左就是右，亲爱的。|\n当心手杖。"),
       she_performs,
     }},
@@ -133,9 +133,9 @@ std::string marigold_flavour_line() {
   constexpr Bilingual lines[] = {
       {"This is the finale.", "终幕开演了。"},
       {"What happened?", "发生了什么？"},
-      {"Cyan pole jumped up...", "青色的撑杆一跃而起……"},
+      {"Cyan pole jumped up...", "青色的手杖一跃而起……"},
       {"Orange football moved quickly...", "橙色的橄榄球疾驰而过……"},
-      {"Blue pogo was tough and\r\npowerful...", "蓝色的跳跳杆坚韧有力……"},
+      {"Blue pogo was tough and\r\npowerful...", "蓝色的弹跳杆坚韧有力……"},
       {"Purple character was\r\nreorganized...", "紫色的文字重新排列……"},
       {"Green clown sparkled...", "绿色的小丑闪闪发光……"},
       {"Yellow basketball fell...", "黄色的篮球从天而降……"},

@@ -17,14 +17,14 @@ constexpr FinaleLine say(Act face, Voice voice, const char* english, const char*
 
 FinaleScript last_offer() {
   static constexpr FinaleEntry entries[] = {
-      say(reeling, monster, "No.| No, no, no.||\r\nI had SIX of them!",
-          "不。|不不不。||\r\n我可有六个灵魂啊！"),
+      say(reeling, monster, "That total| is wrong.||\r\nSix is MORE than one!",
+          "这账|不对。||\r\n六个怎么会输给一个！"),
       say(reeling, monster, "Fine, sprout. You win.||\r\nFair and square.",
           "好吧，小苗，你赢了。||\r\n赢得堂堂正正。"),
       say(reeling, monster, "I...| I only w-wanted|\r\nto g-grow s-some...",
           "我……|我只、只是想|\r\n长、长出点什么……"),
       reborn,
-      say(grin, monster, "Sold you!|| I'm all but a god.||\r\nI regrow.",
+      say(grin, monster, "Sales talk!|| I'm all but a god.||\r\nI regrow.",
           "骗你的！||我可是半个神，|砍了还长。"),
       attack,
       attack,
@@ -55,8 +55,8 @@ FinaleScript help_road() {
       say(grin, monster, "Closing time, sprout.||\r\nHold still.",
           "打烊了，小苗。||\r\n站好，别动。"),
       false_kill,
-      say(bewildered, monster, "What?|| Why won't it cut?||\r\nWhere did my POWER go?",
-          "咦？||怎么砍不动了？||\r\n我的力量哪儿去了？"),
+      say(bewildered, monster, "What?|| Why won't it cut?||\r\nWho let my STEAM out?",
+          "咦？||怎么砍不动了？||\r\n我的锅炉怎么熄火了？"),
       flee,
       say(afraid, monster, "You six!|| Where are you\r\noff to?|| I OWN you!",
           "你们六个！||要去哪儿？||\r\n你们可是我的！"),
@@ -71,10 +71,9 @@ FinaleScript submit_road() {
   static constexpr FinaleEntry entries[] = {
       say(smug, salesman, "An excellent choice!||\r\nI knew you had taste.",
           "选得好！||\r\n我就知道你识货。"),
-      say(winking, salesman, "Now, remember how things\r\nstay alive around here?",
-          "那么，还记得在这儿\r\n要怎么活下去吗？"),
-      say(deadly, monster, "Something else gets\r\nburied.|| And I PROFIT.",
-          "把别人，|埋进土里。||\r\n赚到手的，才算数。"),
+      say(winking, salesman, "Now, do you recall my\r\none little house rule?",
+          "那么，还记得我那条\r\n小规矩吗？"),
+      say(deadly, monster, "What doesn't pay me||\r\ngets buried.", "没赚头的，||\r\n就埋掉。"),
       FinaleCue::kill,
   };
   return entries;

@@ -15,11 +15,11 @@ namespace {
 // The text is cut just before the last of its nine pauses, which is where a key jumps to.
 constexpr Bilingual opening = {
     "Once, one garden held us all.|\r\n"
-    "In Year 99 the blight broke out.\r\n"
+    "In Year 87 the blight broke out.\r\n"
     "Two scientists lived through it.\r\n"
     "Their names were||||||||",
     "从前，花园里住着所有人。\r\n"
-    "九十九年，枯萎病爆发，\r\n"
+    "八十七年，枯萎病爆发，\r\n"
     "只活下来两位科学家，\r\n"
     "他们名叫||||||||"};
 constexpr Bilingual last_line = {"|\r\nThey are all dead.|||", "|\r\n都死了。|||"};

@@ -10,9 +10,9 @@ std::vector<Raded::Entry> Raded::offer() {
     line(delighted, "Congratulations!| Every leaf, every\r\nstalk, every seedling.| Not one\r\n"
                     "left over for a control group.",
          "恭喜！|每片叶，每根茎，每株苗，|\r\n杀得连个对照组都没给我留。"),
-    line(delighted, "And with their souls you split\r\nthe barrier like a seed coat.|\r\n"
+    line(delighted, "And with their souls you split\r\nthe Wall like a seed coat.|\r\n"
                     "Lovely, clean work.",
-         "你还用他们的灵魂，\r\n像剥种皮一样撑破了结界。|\r\n手法真是干净。"),
+         "你还用他们的灵魂，\r\n像剥种皮一样破开了高墙。|\r\n手法真是干净。"),
     line(clinical, "Dr. Raded.| You won't know me.|\r\nI have been dead for some time,\r\n"
                    "in the tank behind me.",
          "雷德博士。|你不会认得我。|\r\n我死了有些日子了，\r\n一直泡在后面那口缸里。"),
@@ -41,9 +41,9 @@ std::vector<Raded::Entry> Raded::offer() {
     line(clinical, "Then I move in.| You had finished\r\nwith it, surely.| There is\r\n"
                    "nobody left to use it on.",
          "然后，我住进去。|\r\n反正你也用完了吧？|\r\n外面已经没有谁可杀了。"),
-    line(clinical, "You could have stopped at any\r\ntime,| and you never did.||\r\n"
+    line(clinical, "Bed after bed, row after row,|\r\nand not one leaf skipped.||\r\n"
                    "I do admire that determination.",
-         "你随时都可以停手，|\r\n却一次也没有停。||\r\n这份决心，我由衷钦佩。"),
+         "一畦接一畦，一垄接一垄，|\r\n连一片叶子都没漏下。||\r\n这份决心，我由衷钦佩。"),
     cue(&Raded::ask),
   };
 }

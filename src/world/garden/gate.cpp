@@ -8,6 +8,6 @@ void build_gate() {
   place_save_point({220, 340},
                    {tr("You entered the garden\nwithout fear.|\nYou filled with determination.",
                        "你毫无畏惧地\n走进了花园。|\n你的心中满是决心。")});
-  place_sign({320, 460}, tr("It seems to be closed...", "门好像锁上了……"), 16);
+  place_sign({320, 460}, tr("It seems to be closed...", "门好像关上了……"), 16);
   open_room();
 }

@@ -45,7 +45,7 @@ class obj_peashooter_dialog : public Kind<obj_peashooter_dialog, Talker> {
         line(eyes_closed, "Ninety-six stairs.| You\ndidn't stop for breath.|\nNo, I suppose not.",
              "九十六级台阶，|\n你一口气都没喘。|\n也是，你用不着。"),
         line(looking_aside, "Fine view, isn't it?|\nYou can see every lawn\nfrom here to the mere.",
-             "景色不错吧？|\n从这儿到大泽，\n每片草坪都看得见。"),
+             "景色不错吧？|\n从这儿到沼泽，\n每片草坪都看得见。"),
         line(grieving, "So I saw the first one.|\nI thought, an accident.|\nI wrote \"accident\".",
              "所以头一个，我看见了。|\n我想，是意外吧。|\n就记了个“意外”。"),
         line(grieving, "By the bridge I had run\nout of page.| I've been\nusing the margins.",
@@ -54,10 +54,10 @@ class obj_peashooter_dialog : public Kind<obj_peashooter_dialog, Talker> {
              "守夜人的差事是敲钟。|\n钟一响，就会有人来。"),
         line(watchful, "I rang it for an hour.||\nYou came.", "我敲了一个钟头。||\n来的是你。"),
         line(eyes_closed,
-             "Stay there, and I'm just\na witness.| One more step,\nand I'm more than that.",
-             "站在那儿，我就只是看着。|\n再往前一步，\n我可就不光是看了。"),
+             "My log has a last column,\nheaded \"action taken\".|\nDon't make me fill it in.",
+             "值夜簿的最后一栏，\n写的是“处置”。|\n别逼我填上它。"),
         cue(&obj_peashooter_dialog::step_forward),
-        line(glaring, ".|||.|||.", "。|||。|||。"),
+        line(glaring, ".|||.|||.", "…|||…|||…"),
         line(eyes_closed, "Twenty past midnight.|\nWatchman leaves his post.",
              "零点二十分。|\n守夜人离岗。"),
     };
@@ -82,7 +82,7 @@ class obj_peashooter_dialog : public Kind<obj_peashooter_dialog, Talker> {
 
   static std::vector<Entry> past_talking() {
     return {
-        line(eyes_closed, ".|.|.", "。|。|。"),
+        line(eyes_closed, ".|.|.", "…|…|…"),
         line(glaring, "N|O|T|  |P|A|S|T|  |M|E|.", "休|  |想|  |过|  |去|。"),
     };
   }

@@ -92,9 +92,9 @@ class obj_slot_machine : public Kind<obj_slot_machine, obj_sign> {
   void write_prompt() {
     int& explained = gs().flag[0];
     sentence_list = {
-        explained ? line("Pay 5g to lottery draw?", "要花5g抽一次奖吗？")
+        explained ? line("Pay 5g to lottery draw?", "要花5金币抽一次奖吗？")
                   : line("This is a slot machine,||\r\npay 5g to lottery draw?",
-                         "这是一台老虎机，||\r\n要花5g抽一次奖吗？"),
+                         "这是一台老虎机，||\r\n要花5金币抽一次奖吗？"),
         cue(&obj_slot_machine::offer_draw),
     };
     explained = 1;
@@ -165,7 +165,7 @@ class obj_slot_machine : public Kind<obj_slot_machine, obj_sign> {
   void give_gold() {
     const int won = 5 * prizes;
     gs().gold += won;
-    go_on_with({line(fmt::format("You got {}g.", won), fmt::format("你得到了{}g。", won))});
+    go_on_with({line(fmt::format("You got {}g.", won), fmt::format("你得到了{}金币。", won))});
   }
 
   void give_candy() {
@@ -177,7 +177,7 @@ class obj_slot_machine : public Kind<obj_slot_machine, obj_sign> {
     };
     const auto short_of_space = [](const std::string& english, const std::string& chinese) {
       return line("But because of deficient space,||\r\n" + english,
-                  "可是背包空间不够，||\r\n" + chinese);
+                  "可是口袋装不下了，||\r\n" + chinese);
     };
     std::vector report{
         line("You got " + candies(prizes) + ".", "你得到了" + candies(prizes) + "。")};
