@@ -14,7 +14,6 @@
 namespace {
 
 constexpr double bubble_reach = 240;
-constexpr Rect bubble_text_area{0, 0, 189, 84};
 
 const Font& bubble_font() { return gs().english ? en_font_say : say_font; }
 
@@ -104,7 +103,8 @@ void obj_dialog::play(const Cue& cue) {
 void obj_dialog::on_step() {
   if (!visible) return;
   scale_x = say_obj->x + bubble_reach >= screen_width ? -1 : 1;
-  x = std::min(say_obj->x + 70 * scale_x, 600.0);
+  // A speaker who wanders to the right must not push the words off the screen.
+  x = std::min(say_obj->x + 70 * scale_x, scale_x > 0 ? screen_width - bubble_reach : 600.0);
   y = say_obj->y;
 
   say_text* bubble = first<say_text>();
@@ -184,11 +184,4 @@ say_text& set_say_text(std::string text, int hold) {
   auto& bubble = create<say_text>();
   bubble.time = hold;
   return bubble;
-}
-
-bool fits_bubble(std::string_view text) {
-  const std::string shown = without_pauses(text);
-  const Rect needed = measure_text(bubble_font(), shown, bubble_style());
-  return can_draw(bubble_font(), shown) && needed.width() <= bubble_text_area.width() &&
-         needed.height() <= bubble_text_area.height();
 }

@@ -38,6 +38,9 @@ void win_battle(const enemy_record& beaten);
 void exit_to_after_battle(int frames);
 void exit_to_overworld(int frames);
 
+/// The room that the bubble has for words, from where they start.
+inline constexpr Rect bubble_text_area{0, 0, 189, 84};
+
 /// The text in the bubble. Whatever removes it moves the director on to the next entry.
 class say_text : public Kind<say_text> {
  public:
@@ -59,6 +62,3 @@ class say_text : public Kind<say_text> {
 };
 
 say_text& set_say_text(std::string text, int hold);
-
-/// Whether a line in the present language can be shown whole.
-bool fits_bubble(std::string_view text);

@@ -30,6 +30,7 @@ void set_box(double left, double right, double top, double bottom, int frames);
 class box : public Kind<box> {
  public:
   void ease_to(BoxEdges target, int frames);
+  bool easing() const { return alarm[ease].pending(); }
   void stop_easing() { alarm[ease] = 0; }
   /// Gone in 20 frames. Setting its alpha brings it back.
   void fade_out() { alarm[fade] = 1; }

@@ -52,6 +52,8 @@ class Engine {
   WindowState window;
   bool debug_mode = false;
   std::optional<std::string> last_error;
+  /// Told of every text that is drawn, whether or not a picture is made.
+  std::function<void(const Font&, std::string_view text, Point place, const TextStyle&)> on_text;
 
   World& world() { return *world_; }
   bool running() const { return running_; }

@@ -107,8 +107,10 @@ class Layout {
 
 void draw_text(const Font& font, std::string_view text, double x, double y,
                const TextStyle& style) {
+  if (style.alpha <= 0) return;
+  if (engine().on_text) engine().on_text(font, text, {x, y}, style);
   Canvas& canvas = engine().canvas;
-  if (!canvas.open() || style.alpha <= 0) return;
+  if (!canvas.open()) return;
   const Layout layout(font, text, style);
   const Placement placement({std::round(x), std::round(y)}, style.scale, style.scale, style.angle);
 

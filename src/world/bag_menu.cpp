@@ -21,7 +21,6 @@ enum ItemAction { use_action, info_action, drop_action, action_count };
 constexpr Point menu_cursor{70, 80};
 constexpr Point page_cursor{212, 80};
 constexpr Point page_text{222, 65};
-constexpr Rect page_panel{180, 48, 592, 432};
 constexpr int action_row = inventory_size;  // under the last slot
 
 Point row(int index) { return {0, option_pitch * index}; }
@@ -144,7 +143,7 @@ class MenuHeart : public Kind<MenuHeart, obj_soul_overworld> {
 
   void on_draw() override {
     if (gs().whoseTurn != bag) {
-      const Rect panel = in_view(page_panel);
+      const Rect panel = in_view(bag_page_panel);
       fill_rect(panel, colors::black);
       outline_rect({panel.left - 2, panel.top - 2, panel.right + 2, panel.bottom + 2}, 4,
                    colors::interface_green);

@@ -40,15 +40,13 @@ TEST(StartUp, TheDisclaimerOpensTheShippedGuideAndIsShownOnce) {
   game.run("expect room tale\nexpect english 0\nexpect obj_data.count 1");
 }
 
-TEST(StartUp, EverySlideIsToldInTimeAndFitsTheScreen) {
+TEST(StartUp, EverySlideIsToldInTime) {
   for (bool english : {true, false}) {
     TestGame game;
     gs().english = english;
     game.run("room tale\nwait 220");
     for (int slide = 0; slide < 9; ++slide) {
       game.run("expect obj_tale.frame " + std::to_string(slide) + "\nexpect menu_text_index 0");
-      const menu_text& text = the<menu_text>();
-      EXPECT_LE(text.x + measure_text(box_font(), text.cur_menu_text_char).width(), 600);
       game.wait(301);
     }
     game.run("expect room menu\nexpect mus_tale.playing 0");

@@ -72,20 +72,3 @@ TEST_F(Items, TheInventoryStaysPacked) {
   EXPECT_TRUE(item_add(items::candy));
   EXPECT_EQ(gs().item_list, (Inventory{5, 6, 8, 1, 1, 1, 1, 9, 2}));
 }
-
-TEST_F(Items, EveryTextCanBeDrawnAndFitsTheBox) {
-  const auto expect_fit = [](const std::string& text) {
-    const std::string shown = without_pauses(text);
-    const Rect size = measure_text(box_font(), shown);
-    EXPECT_TRUE(can_draw(box_font(), shown)) << text;
-    EXPECT_LE(size.width(), 616 - 90) << text;
-    EXPECT_LE(std::ranges::count(shown, '\n'), 2) << text;
-  };
-  for (bool english : {true, false}) {
-    gs().english = english;
-    for (int item = 1; item < item_count; ++item) {
-      expect_fit(item_info(item));
-      expect_fit(use_between_tacos(item));
-    }
-  }
-}

@@ -69,18 +69,3 @@ inline std::string outline(const Row& row) {
   }
   return text;
 }
-
-/// The lines of the room's script, in either language, that spill out of the bubble.
-inline std::vector<std::string> overflowing_speeches() {
-  std::vector<std::string> faults;
-  for (bool english : {false, true}) {
-    gs().english = english;
-    for (const auto& [turn, row] : encounter().script()) {
-      for (const Entry& entry : row) {
-        const auto* speech = std::get_if<Speech>(&entry);
-        if (speech && !fits_bubble(speech->text)) faults.push_back(speech->text);
-      }
-    }
-  }
-  return faults;
-}

@@ -24,17 +24,6 @@ TEST_F(PeashooterTest, HisScriptKeepsItsShape) {
                                          "S10 S3 #c S1 S8 S1 S1 #thh", "S1 S1(20) #d"));
 }
 
-TEST_F(PeashooterTest, EveryAttemptsLinesFitTheBubble) {
-  for (Setting progress : {Setting::PLK, Setting::PDC, Setting::PP2}) {
-    write_setting(progress, 1);
-    run("room peashooter_ge_battle");
-    for (int turn : {0, 8}) {
-      gs().turn = turn;
-      EXPECT_THAT(overflowing_speeches(), testing::IsEmpty());
-    }
-  }
-}
-
 TEST_F(PeashooterTest, TheMemorySequenceKeepsTimeWithItsTrack) {
   gs().turn = 8;
   create<peashooter_ge_battle_p1_player>();

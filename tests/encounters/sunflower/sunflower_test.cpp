@@ -22,13 +22,12 @@ class SunflowerTest : public testing::Test, protected TestBattle {
   }
 };
 
-TEST_F(SunflowerTest, HerScriptKeepsItsShapeAndFitsTheBubble) {
+TEST_F(SunflowerTest, HerScriptKeepsItsShape) {
   std::vector<std::string> rows;
   for (const auto& [turn, row] : encounter().script()) rows.push_back(outline(row));
   EXPECT_THAT(rows, testing::ElementsAre("S5 S8 S2 S0 S0 #s", "S0 S1 S0 #b #c S9 #a #s", "S0 #c",
                                          "S1 #c", "S0 #c", "S10 #c", "S10 S10 S3 #c", "S9 #c S0 #s",
                                          "S2 S0 #c S2 S0 S9 #s", "S7 S8 S9(20) #d"));
-  EXPECT_THAT(overflowing_speeches(), testing::IsEmpty());
 }
 
 TEST_F(SunflowerTest, EveryTurnHasItsLengthAndItsBullets) {

@@ -240,29 +240,4 @@ TEST(ZompotPhaseTwo, FightAndItemAnswerOneFreshPress) {
   EXPECT_EQ(view().x, 0);
 }
 
-TEST(ZompotFinale, EveryLineStaysInItsRoom) {
-  const auto check = [](FinaleScript script) {
-    bool caged = false;
-    for (const FinaleEntry& entry : script) {
-      const auto* line = std::get_if<FinaleLine>(&entry);
-      if (!line) {
-        caged |= std::get<FinaleCue>(entry) == FinaleCue::reborn;
-        continue;
-      }
-      const std::string text = without_pauses(tr(line->text));
-      const double left = by_language(150, 200);
-      EXPECT_LE(std::ranges::count(text, '\n'), 1) << text;
-      EXPECT_LE(left + measure_text(box_font(), text).width(), caged ? 640 : 498) << text;
-      if (const auto row = text.find('\n'); caged && row != text.npos) {
-        EXPECT_LE(left + measure_text(box_font(), text.substr(row + 1)).width(), 308) << text;
-      }
-    }
-  };
-  TestGame game;
-  for (bool english : {true, false}) {
-    gs().english = english;
-    for (FinaleScript script : {last_offer(), help_road(), submit_road()}) check(script);
-  }
-}
-
 }  // namespace
