@@ -1,6 +1,6 @@
 #include "lookahead/ledger.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <ostream>
 
@@ -16,6 +16,14 @@ std::string hp_text(double hp) { return fmt::format("{:.4g}", hp); }
 
 bool under_fire(WhoseTurn state) {
   return state == WhoseTurn::enemy || state == WhoseTurn::omg_call || state == WhoseTurn::puzzle;
+}
+
+/// A bullet that vanishes as it hits leaves no name.
+std::string_view culprit() {
+  if (const obj_decision* hit_box = first<obj_decision>()) {
+    for (const Bullet& bullet : touching<Bullet>(*hit_box)) return bullet.kind().name;
+  }
+  return gs().hot ? "heat" : "other";
 }
 
 }  // namespace
@@ -45,9 +53,7 @@ void Ledger::observe() {
   if (line_.hp_lost == 0) line_.first_hit = engine().frames_run();
   line_.hp_lost += lost;
   total_lost_ += lost;
-  if (!exists<obj_decision>()) return;
-  for (const Bullet& bullet : touching<Bullet>(hit_box()))
-    line_.culprits.insert(bullet.kind().name);
+  line_.lost_to[culprit()] += lost;
 }
 
 void Ledger::close() {
@@ -66,8 +72,7 @@ void Ledger::print_line() {
   if (line_.frames_under_fire == 0 && line_.hp_lost == 0) return;
   output_ << fmt::format(columns, line_.room, line_.turn, line_.frames_under_fire,
                          hp_text(line_.hp_lost), hp_text(line_.hp_left));
-  if (line_.hp_lost > 0) {
-    output_ << fmt::format("  from frame {} {}", line_.first_hit, fmt::join(line_.culprits, " "));
-  }
+  if (line_.hp_lost > 0) output_ << "  from frame " << line_.first_hit;
+  for (const auto& [cause, hp] : line_.lost_to) output_ << ", " << cause << ' ' << hp_text(hp);
   output_ << std::endl;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <iosfwd>
-#include <set>
+#include <map>
 #include <string>
 
 #include "core/game_state.h"
@@ -23,7 +23,7 @@ class Ledger {
     double hp_lost = 0;
     double hp_left = 0;
     long first_hit = 0;  // the frame
-    std::set<std::string_view> culprits = {};
+    std::map<std::string_view, double> lost_to = {};
   };
 
   std::string turn_name();

@@ -21,18 +21,34 @@ Keys confirming() {
   return tap(Key::z);
 }
 
-std::vector<Keys> steps(bool finely) {
+/// The arrows, and pairs of them, that mean something to a soul of this colour.
+std::vector<Keys> arrows_for(Characteristic mode) {
   using enum Key;
-  std::vector<Keys> moves{{left}, {right}, {up}, {down}};
-  const bool in_battle = activity() != Activity::walking;
-  const Characteristic mode = in_battle ? gs().characteristic : Characteristic::red;
-  if (mode != Characteristic::green && mode != Characteristic::orange) {
-    moves.insert(moves.end(), {{left, up}, {left, down}, {right, up}, {right, down}});
+  std::vector<Keys> arrows{{}, {left}, {right}, {up}, {down}};
+  if (mode == Characteristic::green || mode == Characteristic::orange) return arrows;
+  arrows.insert(arrows.end(), {{left, up}, {left, down}, {right, up}, {right, down}});
+
+  const auto without = [&](Key floor) {
+    std::erase_if(arrows, [=](Keys keys) { return keys.has(floor); });
+    return arrows;
+  };
+  switch (mode) {
+    case Characteristic::blue_left: return without(left);
+    case Characteristic::blue_right: return without(right);
+    case Characteristic::blue_up: return without(up);
+    case Characteristic::blue_down: return without(down);
+    default: return arrows;
   }
-  if (finely && in_battle && mode != Characteristic::green) {
-    for (const Keys move : std::vector(moves)) moves.push_back(move | Keys{x});
+}
+
+std::vector<Keys> steps(bool finely) {
+  if (activity() != Activity::enduring) return arrows_for(Characteristic::red);
+  const Characteristic mode = gs().characteristic;
+  std::vector<Keys> moves = arrows_for(mode);
+  if (!finely || mode == Characteristic::green) return moves;
+  for (const Keys arrows : arrows_for(mode)) {
+    if (arrows != Keys{} || mode == Characteristic::orange) moves.push_back(arrows | Keys{Key::x});
   }
-  moves.insert(moves.begin(), Keys{});
   return moves;
 }
 

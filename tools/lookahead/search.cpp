@@ -24,9 +24,10 @@ constexpr double farthest_counted = 2000;  // pixels
 /// How much the beam prefers a cheap future to an unusual one.
 constexpr double thrift = 2;
 
+/// A death counts as more than any life holds.
 double hp_lost(const Plan& plan) {
   double lost = 0;
-  for (const Move& move : plan) lost += move.hp_lost;
+  for (const Move& move : plan) lost += move.fatal ? death_cost : move.hp_lost;
   return lost;
 }
 
@@ -103,18 +104,22 @@ Plan Search::plan(const Tactics& tactics, const Plan& earlier) {
   // What the earlier plan loses, the widest beam has already failed to save.
   const double unavoidable = hp_lost(earlier);
 
-  std::optional<Plan> best;
-  for (int width = narrowest; !best && width < effort_.width; width *= widening) {
-    for (int linger = 0; !best && linger < effort_.beat; ++linger) {
-      best = beam(task, width, linger, unavoidable);
+  Plan best = *beam(task, narrowest, 0, unlimited);
+  int best_linger = 0;
+  const auto improve = [&](int width, int linger) {
+    if (at_most(hp_lost(best), unavoidable) && !best.back().fatal) return;
+    if (const auto better = beam(task, width, linger, hp_lost(best) - least_gain)) {
+      best = *better;
+      best_linger = linger;
     }
+  };
+  for (int width = narrowest * widening; width < effort_.width; width *= widening) {
+    for (int linger = 0; linger < effort_.beat; ++linger) improve(width, linger);
   }
-  if (!best) best = beam(task, effort_.width, 0, unlimited);
-  for (int linger = 1; linger < effort_.beat && !at_most(hp_lost(*best), unavoidable); ++linger) {
-    if (auto better = beam(task, effort_.width, linger, hp_lost(*best) - least_gain)) best = better;
-  }
+  improve(effort_.width, best_linger);
+
   timeline_.return_to(task.start);
-  return *best;
+  return best;
 }
 
 std::optional<Plan> Search::beam(const Task& task, int width, int linger, double most_hp) {
@@ -127,10 +132,11 @@ std::optional<Plan> Search::beam(const Task& task, int width, int linger, double
     for (const Future& future : futures) {
       for (const Move move : moves_from(future, task, width, linger)) {
         const Step step = try_move(future, move, task);
-        const bool too_dear = dying() || !at_most(future.hp_lost + step.move.hp_lost, most_hp);
+        const bool too_dear =
+            step.move.fatal || !at_most(future.hp_lost + step.move.hp_lost, most_hp);
         if (too_dear && most_hp != unlimited) continue;
         // Of two deaths the later is better: something may yet turn up.
-        const double cost = step.cost + (dying() ? death_cost * (1 + beats_left) : 0);
+        const double cost = step.cost + (step.move.fatal ? death_cost * (1 + beats_left) : 0);
         if (cost >= best_cost) continue;
         if (step.last || beats_left == 0) {
           best = step.moves();
@@ -165,7 +171,8 @@ std::vector<Move> Search::moves_from(const Future& future, const Task& task, int
 
 Search::Step Search::try_move(const Future& from, Move move, const Task& task) {
   move.hp_lost = play(from, move);
-  const bool last = dying() || activity() != task.activity || !engine().running();
+  move.fatal = dying();
+  const bool last = move.fatal || activity() != task.activity || !engine().running();
   return {.from = &from,
           .move = move,
           .cost = from.cost + move.hp_lost + (last ? 0 : impatience()),

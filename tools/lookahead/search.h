@@ -15,7 +15,9 @@ struct Effort {
 struct Move {
   Keys keys;
   int frames;
-  double hp_lost = 0;  // foreseen
+  // What it was seen to do.
+  double hp_lost = 0;
+  bool fatal = false;
 
   friend bool operator==(Move a, Move b) { return a.keys == b.keys && a.frames == b.frames; }
 };
