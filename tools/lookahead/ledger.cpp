@@ -18,11 +18,11 @@ bool under_fire(WhoseTurn state) {
   return state == WhoseTurn::enemy || state == WhoseTurn::omg_call || state == WhoseTurn::puzzle;
 }
 
-/// A bullet that vanishes as it hits leaves no name.
+/// Some bullets hurt the whole soul. One that vanishes as it hits leaves no name.
 std::string_view culprit() {
-  if (const obj_decision* hit_box = first<obj_decision>()) {
-    for (const Bullet& bullet : touching<Bullet>(*hit_box)) return bullet.kind().name;
-  }
+  if (!exists<obj_decision>()) return "other";
+  for (const Bullet& bullet : touching<Bullet>(hit_box())) return bullet.kind().name;
+  for (const Bullet& bullet : touching<Bullet>(*hero())) return bullet.kind().name;
   return gs().hot ? "heat" : "other";
 }
 

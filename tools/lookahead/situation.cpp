@@ -12,29 +12,29 @@
 namespace {
 
 struct Attraction {
-  std::string_view kind;
+  Attraction(const std::string& name, Activity during, bool only_when_hurt = false)
+      : kind(find_kind(name)), during(during), only_when_hurt(only_when_hurt) {
+    if (!kind) throw std::logic_error("unknown kind " + name);
+  }
+
+  const KindInfo* kind;
   Activity during;
-  bool only_when_hurt = false;
+  bool only_when_hurt;
 };
 
-constexpr std::array<Attraction, 8> attractions{{
-    {"obj_wnb_key6", Activity::walking},
-    {"obj_trigger_walling_nut_bowling_on", Activity::walking},
-    {"obj_trigger_bmss", Activity::walking},
-    {"obj_trigger_trial", Activity::walking},
-    {"obj_flower_pot_save_point", Activity::walking},
-    {"obj_act_button_enemy", Activity::enduring},
-    {"obj_act_button_choose", Activity::enduring},
-    {"obj_item_button_enemy", Activity::enduring, true},
-}};
-
-const std::vector<const KindInfo*>& attractive_kinds() {
-  static const auto kinds = [] {
-    std::vector<const KindInfo*> found;
-    for (const Attraction& attraction : attractions) found.push_back(find_kind(attraction.kind));
-    return found;
-  }();
-  return kinds;
+/// The most wanted first.
+const std::vector<Attraction>& attractions() {
+  static const std::vector<Attraction> all{
+      {"obj_wnb_key6", Activity::walking},
+      {"obj_trigger_walling_nut_bowling_on", Activity::walking},
+      {"obj_trigger_bmss", Activity::walking},
+      {"obj_trigger_trial", Activity::walking},
+      {"obj_flower_pot_save_point", Activity::walking},
+      {"obj_act_button_enemy", Activity::enduring},
+      {"obj_act_button_choose", Activity::enduring},
+      {"obj_item_button_enemy", Activity::enduring, true},
+  };
+  return all;
 }
 
 /// A flying button that has been used fades or hides. One that has sunk out of sight is lost.
@@ -102,11 +102,10 @@ const Instance* hero() {
 
 const Instance* lure() {
   if (!steering()) return nullptr;
-  for (std::size_t i = 0; i < attractions.size(); ++i) {
-    const Attraction& attraction = attractions[i];
-    if (attraction.during != activity() || !attractive_kinds()[i]) continue;
+  for (const Attraction& attraction : attractions()) {
+    if (attraction.during != activity()) continue;
     if (attraction.only_when_hurt && at_least(gs().hp, gs().hp_max)) continue;
-    for (const Instance* thing : engine().world().members(*attractive_kinds()[i])) {
+    for (const Instance* thing : engine().world().members(*attraction.kind)) {
       if (thing->alive() && (activity() == Activity::walking || on_offer(*thing))) return thing;
     }
   }
