@@ -10,6 +10,7 @@ namespace {
 
 constexpr double unlimited = std::numeric_limits<double>::infinity();
 constexpr int narrowest = 2;
+constexpr int hunting_width = 16;  // a narrow beam dodges well enough, but hits only by luck
 constexpr int widening = 4;
 constexpr int fine_from_width = 32;
 
@@ -19,7 +20,7 @@ constexpr double death_cost = 1000;
 constexpr double delay_cost = 0.02;        // while there is something to choose or to reach
 constexpr double lure_cost = 0.0003;       // for each pixel from it
 constexpr double off_center_cost = 1e-7;   // for each pixel from the middle of the box
-constexpr double target_cost = 1e-4;       // for each hit that a target still needs
+constexpr double target_cost = 0.01;       // for each hit that a target still needs
 constexpr double farthest_counted = 2000;  // pixels
 /// How much the beam prefers a cheap future to an unusual one.
 constexpr double thrift = 2;
@@ -104,7 +105,8 @@ Plan Search::plan(const Tactics& tactics, const Plan& earlier) {
   // What the earlier plan loses, the widest beam has already failed to save.
   const double unavoidable = hp_lost(earlier);
 
-  Plan best = *beam(task, narrowest, 0, unlimited);
+  const int first_width = std::min(shots_owed() > 0 ? hunting_width : narrowest, effort_.width);
+  Plan best = *beam(task, first_width, 0, unlimited);
   int best_linger = 0;
   const auto improve = [&](int width, int linger) {
     if (at_most(hp_lost(best), unavoidable) && !best.back().fatal) return;
@@ -113,7 +115,7 @@ Plan Search::plan(const Tactics& tactics, const Plan& earlier) {
       best_linger = linger;
     }
   };
-  for (int width = narrowest * widening; width < effort_.width; width *= widening) {
+  for (int width = first_width * widening; width < effort_.width; width *= widening) {
     for (int linger = 0; linger < effort_.beat; ++linger) improve(width, linger);
   }
   improve(effort_.width, best_linger);

@@ -2,6 +2,7 @@
 
 #include "battle/encounter.h"
 #include "battle/soul.h"
+#include "battle/soul_gear.h"
 #include "battle/spear.h"
 #include "core/walker.h"
 #include "encounters/marigold/emitters/basketball.h"
@@ -125,6 +126,7 @@ Bearing::Bearing() {
   stance_.momentum = momentum_of(soul());
   stance_.spent_keys = spent_keys();
   for (const Bullet& bullet : each<Bullet>()) field_ += bullet.x + 3 * bullet.y + bullet.angle;
+  for (const obj_bullet& shot : each<obj_bullet>()) field_ += shot.x;
 }
 
 double Bearing::distance_to(const Bearing& other) const {

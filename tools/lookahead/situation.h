@@ -45,5 +45,5 @@ class Bearing {
 
   Point place_;
   Stance stance_;
-  double field_ = 0;  // a checksum of the bullets, some of which were aimed, blocked or shot
+  double field_ = 0;  // a checksum of all that flies, since earlier moves may have changed it
 };
