@@ -66,6 +66,9 @@ void obj_pea_large::on_create() {
 
 void obj_pea_large::on_step() { y = random_int(320, 324); }
 
+// Its own sprite would be a heap of blocks at this scale.
+void obj_pea_large::on_draw() { draw_sprite(spr_pea_large_skin, x, y, {.alpha = alpha}); }
+
 void obj_pea_large::on_contact() {
   if (!at_most(gs().hp, 1)) {
     hit(1);

@@ -62,6 +62,7 @@ class obj_pea_large : public Kind<obj_pea_large, Bullet> {
   virtual void on_grinding(int /*hit_time*/) {}
 
  private:
+  void on_draw() override;
   void on_step() override;
 
   int hit_time = 0;

@@ -74,12 +74,23 @@ def spr_cold_pea_normal():
 
 @sprite(origin="centre", mask=Ellipse(inset=1), pixel=1)
 def spr_pea_large():
-    """The size of a pea, in finer pixels because it is shown ten times as large."""
-    pea = circle(13, 13, 13)
-    picture = Picture(26, 26).fill(pea, POD.mid).ball(pea & pea.moved(-1, -1), PEA)
-    picture.fill(ring(9.5, 9, 7.5, 2) & pea & dither(), PEA.light)
-    picture.fill(ellipse(8, 7, 3, 1.7).rotated(40, (8, 7)), WHITE)
-    return picture.fill(curve([(19, 9), (20, 13), (18, 17)]), PEA.dark)
+    """The giant pea's body: the size of a pea, for scale 10. spr_pea_large_skin is drawn instead."""
+    return Picture(26, 26).ball(circle(13, 13, 13), PEA)
+
+
+@sprite(origin="centre")
+def spr_pea_large_skin():
+    """260 x 260: what the player sees of the giant pea, in pixels of the common size."""
+    picture, pea = Picture(130, 130), circle(65, 65, 64)
+    picture.fill(pea, POD.mid, POD.dark)
+    tones = (PEA.dark, mix(PEA.dark, PEA.mid), PEA.mid, mix(PEA.mid, PEA.light), PEA.light)
+    for tone, x, y, radius in zip(tones, (62, 58, 55, 49, 45), (61, 56, 52, 45, 40), (61, 56, 48, 31, 18)):
+        picture.fill(pea & circle(x, y, radius + 3) & dither(), tone).fill(pea & circle(x, y, radius), tone)
+    picture.fill(pea - pea.moved(-2, -2) - rect(0, 0, 70, 130), PEA.dark)
+    picture.fill(ellipse(39, 32, 11, 5.5).rotated(40, (39, 32)) | circle(27, 48, 2.6), WHITE)
+    scar = petal((100, 48), (96, 88), 9, 4)
+    picture.shade(scar, mix(PEA, PAPER, 0.55), PEA.dark, 2, 1)
+    return picture.fill(curve([(101, 55), (102, 68), (98, 81)]), PEA.dark)
 
 
 def blaster(opening):

@@ -225,26 +225,29 @@ def mere_bridge():
 
 def rooftop():
     picture = night(5, (*DUSK[:2], VIOLET.dark, "#4c2850", "#742c48"), 70)
-    great_moon(picture, 50, 42, ramp("#843c54", "#a8545e", "#c87870"))
+    great_moon(picture, 55, 44, ramp("#843c54", "#a8545e", "#c87870"))
     for x, y, width in ((78, 30, 48), (176, 41, 52), (222, 16, 40), (26, 14, 34)):
         cloud(picture, x, y, width, NIGHT.light, "#742c48")
-    picture.fill(ridge(69, 2, 2, 22), NIGHT.mid)
+    # The balustrade parts at the head of the stairs, where he stands against the moon.
+    sides = Picture(WIDTH, HEIGHT).fill(ridge(69, 2, 2, 22), NIGHT.mid)
     for x in range(3, WIDTH, 17):
-        if abs(x - MIDDLE) > 36:
-            cottage(picture, x, 72 - x % 4, 10 + x % 5)
-    picture.fill(below(72), NIGHT.dark)
+        if abs(x - MIDDLE) > 44:
+            cottage(sides, x, 72 - x % 4, 10 + x % 5)
+    sides.fill(below(72), NIGHT.dark)
     stone = mix(STONE, NIGHT.dark, 0.4)
     for x in range(1, WIDTH, 7):
-        picture.paste(roof.baluster().tinted(NIGHT.dark, 0.3), x, 70)
+        sides.paste(roof.baluster().tinted(NIGHT.dark, 0.45), x, 70)
     for y in (67, 79):
-        picture.shade(rect(-2, y, WIDTH + 4, 3), stone, INK, 1, 1)
+        sides.shade(rect(-2, y, WIDTH + 4, 3), stone, INK, 1, 1)
+    picture.paste(sides.erase(rect(MIDDLE - 32, 0, 64, HEIGHT)))
+    for x in (MIDDLE - 35, MIDDLE + 35):
+        picture.shade(rect(x - 4, 65, 8, 18), stone, INK, 2, 1).shade(rect(x - 5, 63, 10, 3), stone, INK, 1, 1)
+        picture.ball(circle(x, 59, 3.4), stone, INK)
     paving(picture, 82, ramp("#221e38", "#403c60", "#5c5880"), 5)
     pool_of_light(picture, ROSE.mid, 60, 0.08)
-    keepsakes = [(roof.keepsake(scarf), x, 87) for scarf, x in ((COAT, 56), (PLUM, 73), (ROSE, 90))]
-    furnish(
-        picture, (roof.chimney(24, 50, 2), 24, 88), *keepsakes, (roof.alarm_bell(), 246, 87),
-        (roof.telescope(), 280, 91),
-    )
+    keepsakes = [(roof.keepsake(scarf), x, 97) for scarf, x in ((COAT, 12), (PLUM, 28), (ROSE, 44))]
+    furnish(picture, (roof.chimney(24, 50, 2), 24, 86), (roof.alarm_bell(), 279, 89), gloom=0.5)
+    furnish(picture, *keepsakes)
     return picture
 
 

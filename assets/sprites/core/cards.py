@@ -60,7 +60,7 @@ def sunflower_card():
 
 
 def fume_card():
-    picture = grove(WIDTH, HEIGHT)
+    picture = grove(WIDTH, HEIGHT, WIDTH / 2)
     glow(picture, 38, 40, 34, PLUM.light, 0.12)
     return picture.paste(fume(1), 12, 14)
 

@@ -9,6 +9,8 @@ from .logo import spr_title_logo, word
 from .soul import heart
 from .tale import garden_gate, mere
 
+NIGHT_WATER = rgba("#0a0a12")
+
 
 def plank(picture, left, top, width, height, tones=WOOD):
     picture.shade(rect(left, top, width, height, 3), tones, INK, shadow=2, light=1)
@@ -87,6 +89,13 @@ def spr_save_bg():
     return [gateway, roof]
 
 
+def marsh(picture, bank):
+    picture.fill(ridge(bank + 3, 2, 1), THICKET.dark)
+    for x in (4, 10, 304, 314):
+        reeds(picture, x, 240, 34, x, THICKET.mid)
+    tufts(picture, 30, 2, (0, bank + 3, 320, 9), (GRASS.mid,))
+
+
 def vine_border(picture):
     width, height = picture.size
     edge = Picture(width, height)
@@ -104,19 +113,21 @@ def vine_border(picture):
     return picture
 
 
+def under_logo_shadow(picture):
+    """The menu shows only the logo's shadow. A pale logo with a rim of lamplight lies just under
+    it, so that the shadow reads as letters lit from behind."""
+    logo = Picture(320, 240).centre(spr_title_logo(), 161, 51)
+    rim = logo.outlined(LAMP.mid).outlined(LAMP.dark).outlined(INK)
+    rim.erase(rect(0, 66, 320, 30))
+    ribbon = rect(134, 66, 54, 17, 3)
+    picture.paste(rim).shade(ribbon, PAPER, INK, 1, 1)
+    return picture.paste(logo.recoloured({BONE: Ramp(PLUM.light, SOUL_PURPLE.light, WHITE), LEAF: PEA}))
+
+
 @sprite(origin="centre")
 def spr_save_bg_mask():
-    """The frame over the saved picture, 640 x 480.
-
-    The logo's shadow falls on a patch of sunset cut to its shape, and two dark panes keep the
-    labels legible.
-    """
-    picture = Picture(320, 240)
-    patch = Picture(320, 240).centre(spr_title_logo(), 161, 51).fill(rect(136, 67, 50, 15, 3), INK)
-    for corners in (True, False, True):
-        patch = patch.outlined(INK, corners)
-    sunset = sky(Picture(320, 240), (DUSK[4], rgba("#c8706c"), rgba("#e89c70")), (0, 14, 320, 74))
-    picture.paste(sunset.erase(EVERYWHERE - patch.shape()).outlined())
+    """The frame over the saved picture, 640 x 480. Two dark panes keep the labels legible."""
+    picture = under_logo_shadow(Picture(320, 240))
     for left, width in ((20, 164), (190, 114)):
         pane = rect(left, 94, width, 116, 5)
         picture.fill(pane, translucent(BLACK, 0.8), translucent(UI.dark, 0.9))
@@ -126,18 +137,34 @@ def spr_save_bg_mask():
 @sprite(origin="centre")
 def spr_title_backdrop():
     """Behind the title menu while there is no save, 640 x 480. Dark wherever the labels stand."""
-    colours = (DUSK[2], DUSK[3], rgba("#76416a"), DUSK[4], rgba("#c8706c"))
-    picture = sky(Picture(320, 240), colours, (0, 0, 320, 92))
-    stars(picture, 30, 3, (0, 0, 320, 26))
+    picture = sky(Picture(320, 240), (*DUSK[1:4], rgba("#76416a"), DUSK[4]), (0, 0, 320, 92))
+    stars(picture, 60, 3, (0, 0, 320, 44))
+    for x, y, width in ((4, 52, 46), (268, 44, 50), (60, 12, 40), (214, 14, 36)):
+        cloud(picture, x, y, width, VIOLET.mid, DUSK[4])
     picture.fill(ridge(86, 3, 4), VIOLET.dark)
-    for x, size in ((20, 12), (38, 8), (296, 11)):
+    for x, size in ((20, 12), (38, 8), (282, 8), (298, 11)):
         cottage(picture, x, 88, size)
-    treeline(picture, 93, rgba("#0a0a12"), 3, 5)
-    picture.fill(ridge(226, 2, 1), THICKET.dark)
+    treeline(picture, 93, NIGHT_WATER, 3, 5)
+    marsh(picture, 222)
     for x, width, tilt in ((212, 11, 8), (232, 8, -6)):
-        headstone(picture, x, 224, width, tilt, SLATE)
+        headstone(picture, x, 225, width, tilt, SLATE)
     fireflies(picture, 5, 5, (200, 196, 104, 24))
-    return vine_border(picture)
+    return vine_border(under_logo_shadow(picture))
+
+
+@sprite(origin="centre")
+def spr_replay_backdrop():
+    """Around the replay cards, 640 x 480. It is drawn over the logo, and leaves it a hole."""
+    picture = sky(Picture(320, 240, NIGHT_WATER), (BLACK, rgba("#100e22"), *DUSK[:3], VIOLET.mid), (0, 0, 320, 176))
+    stars(picture, 90, 6, (0, 0, 320, 130))
+    picture.fill(ridge(166, 4, 2), NIGHT.mid)
+    for x, height, lean in ((10, 120, 82), (312, 110, 98)):
+        dead_tree(picture, x, 180, height, NIGHT_WATER, x + 1, lean)
+    treeline(picture, 180, NIGHT_WATER, 4, 6)
+    picture.shade(rect(-2, 190, 324, 4), mix(WOOD, INK, 0.35), INK)
+    marsh(picture, 234)
+    logo = Picture(320, 240).centre(spr_title_logo(), 160, 50)
+    return picture.erase(logo.shape())
 
 
 @sprite(origin="centre")
@@ -155,10 +182,10 @@ def spr_room25_backdrop():
     and spr_logo at x 320; the rows of the chooser's title and key help are left dark.
     """
     picture = sky(
-        Picture(320, 240, BLACK), (DUSK[3], DUSK[2], DUSK[0], rgba("#0a0a12")), (0, 0, 320, 76)
+        Picture(320, 240, BLACK), (DUSK[3], DUSK[2], DUSK[0], NIGHT_WATER), (0, 0, 320, 76)
     )
     stars(picture, 40, 5, (0, 0, 320, 50))
-    picture.fill(rect(0, 76, 320, 164), rgba("#0a0a12"))
+    picture.fill(rect(0, 76, 320, 164), NIGHT_WATER)
     picture.shade(rect(-2, 169, 324, 4), mix(WOOD, INK, 0.35), INK)
     picture.fill(ridge(230, 2, 3), THICKET.dark)
     for x in (6, 22, 298, 314):

@@ -106,13 +106,7 @@ def spr_plantern_battle_bracket():
 @sprite(origin="centre")
 def spr_plantern_battle_light():
     """His halo, 104 x 104 and translucent; draw it just behind the bracket."""
-    picture = Picture(52, 52)
-    picture.fill(circle(26, 24, 24) & dither(0.25), translucent(ORANGE.mid, 0.4))
-    picture.fill(circle(26, 24, 21.5) & dither(), translucent(ORANGE.mid, 0.3))
-    picture.fill(circle(26, 24, 19), translucent(ORANGE.mid, 0.25))
-    for degrees in range(15, 360, 30):
-        ray = [polar(25.5, 23.5, distance, degrees) for distance in (18, 22)]
-        picture.fill(line(ray), translucent(LAMP.mid, 0.75))
+    picture = glow(Picture(52, 52), 26, 24, 24, ORANGE.light, 0.11, 6)
     for degrees, distance in ((20, 23), (125, 24), (165, 21), (215, 23), (290, 22)):
         picture.dot(*polar(26, 26, distance, degrees), LAMP.light)
     return picture

@@ -139,24 +139,25 @@ def giant_cap(picture, x, foot, height, tones):
         picture.fill(rect(left, brim - 2, 1, end - brim + 2) | circle(left + 0.5, end, 1.3), tones.dark)
 
 
-def grove(width, height):
+def grove(width, height, clearing):
+    """The spores glow above x `clearing`."""
     colours = (DUSK[0], DUSK[1], VIOLET.dark, PLUM.dark, rgba("#68408c"))
     picture = sky(Picture(width, height), colours, (0, 0, width, height - 18))
     rng = random.Random(4)
-    glow(picture, width / 2, height - 34, width / 3, PLUM.light, 0.08, 5)
+    glow(picture, clearing, height - 34, width / 3, PLUM.light, 0.08, 5)
     treeline(picture, height - 26, VIOLET.dark, 2, 9)
     for share, size in ((0.08, 0.8), (0.24, 0.7), (0.76, 0.75), (0.93, 0.8)):
         dead_tree(picture, width * share, height - 16, height * size, NIGHT.mid, round(share * 100))
     far, near = ramp("#2b2350", "#3c2c64", "#503878"), ramp("#140f1e", "#241d40", "#3c3260")
-    for share, size, tones in ((0.19, 0.56, far), (0.3, 0.38, far), (0.7, 0.44, far), (0.81, 0.6, far),
+    for share, size, tones in ((0.19, 0.56, far), (0.62, 0.36, far), (0.71, 0.46, far), (0.82, 0.62, far),
                                (0.06, 0.86, near), (0.95, 0.8, near)):
         giant_cap(picture, round(width * share), height - 14, height * size, tones)
     mist(picture, height - 36, 18, 1)
     picture.fill(ridge(height - 17, 2, 2), SLATE.dark)
-    picture.fill(ellipse(width / 2, height - 11, width / 4, 4) & dither(), VIOLET.dark)
+    picture.fill(ellipse(clearing, height - 11, width / 4, 4) & dither(), VIOLET.dark)
     for x in range(4, width, 13):
         size, foot = rng.uniform(2, 5), height - rng.randrange(9, 15)
-        if abs(x - width / 2) > width / 4:
+        if abs(x - clearing) > width / 5:
             picture.fill(rect(x - 1, foot - size * 2, 2, size * 2), STONE.dark)
             young = ellipse(x, foot - size, size * 0.7, size * 2) & rect(0, 0, width, foot - size)
             picture.shade(young, STONE, INK)
@@ -167,7 +168,7 @@ def grove(width, height):
 @sprite()
 def spr_fume_grove():
     """The battle's scenery, 640 x 252, placed at (0, 0) behind him; it ends above the narration."""
-    picture = grove(320, 126)
+    picture = grove(320, 126, 132)
     for step in range(3):
         picture.erase(rect(0, 120 + step * 2, 320, 6) & dither((step + 1) / 4))
     return picture

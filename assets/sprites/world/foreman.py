@@ -2,15 +2,37 @@
 
 from paint import *
 
-from ..flower_pot.flower_pot import flower_pot
+from ..flower_pot.flower_pot import spr_flower_pot_overworld
+from .props import crate
+
+SCOWL = """
+    kk.......kk
+    .kkk...kkk.
+    .wkw...wkw.
+    .wwww.wwww.
+    ...........
+    ...........
+    ...kkkkk...
+    ..k.....k..
+    """
+CACKLE = """
+    kk.......kk
+    kkkk...kkkk
+    keek...keek
+    .kkk...kkk.
+    ...........
+    kwkwkwkwkwk
+    .kkkkkkkkk.
+    ..kwkwkwk..
+    """
 
 
 def hard_hat():
-    picture = Picture(52, 20)
-    picture.shade(ellipse(26, 15, 19, 13) & rect(0, 0, 52, 15), SUN, shadow=2, light=2)
-    picture.shade(rect(23, 1, 6, 13, 1), SUN, outline=SUN.dark, shadow=1)
-    picture.shade(rect(2, 14, 48, 4, 2), SUN, shadow=1, light=1)
-    return picture.fill(curve([(11, 10), (13, 7), (17, 5)]), WHITE).outlined()
+    picture = Picture(28, 12)
+    picture.shade(ellipse(14, 9, 9.5, 7.5) & rect(0, 0, 28, 9), SUN, shadow=2, light=1)
+    picture.fill(rect(13, 1, 2, 7), SUN.light).fill(rect(15, 2, 1, 6), SUN.dark)
+    picture.shade(rect(1, 8, 26, 3, 1), SUN, shadow=1, light=1)
+    return picture.dots([(8, 5), (9, 4)], WHITE).outlined()
 
 
 def blunderbuss():
@@ -25,13 +47,18 @@ def blunderbuss():
 
 
 def foreman(face, armed=False, blast=0):
-    picture = drop_shadow(Picture(150, 68), 75, 63, 21, 4)
+    """No bigger than he was in the garden, so he has climbed on some crates."""
+    picture = drop_shadow(Picture(150, 80), 75, 75, 21, 4)
+    for x, y in ((58, 57), (74, 57), (66, 43)):
+        picture.paste(crate(), x, y)
     recoil = blast // 6
-    picture.paste(flower_pot(face), 49 + recoil, 17).paste(hard_hat(), 49 + recoil, 10 - 2 * recoil)
+    pot = spr_flower_pot_overworld().fill(rect(8, 11, 11, 8) - rect(8, 18, 1, 1), TERRACOTTA.mid)
+    pot.paste(grid(face, k=INK, w=BONE.light, e=HEAT.mid), 8, 11)
+    picture.paste(pot, 62 + recoil, 26).paste(hard_hat(), 61 + recoil, 24 - 2 * recoil)
     if armed:
-        picture.paste(blunderbuss(), 25 + recoil, 41)
+        picture.paste(blunderbuss(), 27 + recoil, 37)
     if blast:
-        x, y = 27 - blast * 0.6, 45
+        x, y = 29 - blast * 0.6, 43
         for colour, share in ((HEAT.dark, 1), (HEAT.light, 0.72), (WHITE, 0.4)):
             picture.fill(star(x, y, blast * share, blast * share * 0.5, 9, blast * 7), colour)
         for degrees in (120, 150, 175, 205):
@@ -39,15 +66,15 @@ def foreman(face, armed=False, blast=0):
     return picture
 
 
-@sprite(origin=(150, 128))
+@sprite(origin=(150, 104))
 def spr_cnm():
-    """Origin under the pot's foot; he aims left, toward the lane where Imp stands.
+    """Origin on the top crate; he aims left, toward the lane where Imp stands.
 
     Frame 0 talking, 1 shouting with the gun raised, 2 and 3 firing.
     """
     return [
-        foreman("doubt"),
-        foreman("laugh", True),
-        foreman("laugh", True, 16),
-        foreman("laugh", True, 10),
+        foreman(SCOWL),
+        foreman(CACKLE, True),
+        foreman(CACKLE, True, 16),
+        foreman(CACKLE, True, 10),
     ]

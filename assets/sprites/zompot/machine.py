@@ -11,7 +11,7 @@ import random
 from paint import *
 
 from .relief import BILE, BRASS, CAST_IRON, GUM, OLD_COPPER, ROOT, VERDIGRIS
-from .relief import eyeball, gauge, hose, pipe, rivets, root, sculpt, stain, valve
+from .relief import gauge, hose, pipe, rivets, root, sculpt, stain, valve
 
 AXIS = 160
 HEADROOM = 4  # The roots are drawn this much lower, so that their cut top never bobs into view.
@@ -120,6 +120,14 @@ def bell_jar(picture, x, y, lean):
         root(picture, [(x + reach / 3, y + 18), (x + reach, y + 13), (x + reach * 1.1, y + 6)], 4, PALE_ROOT)
 
 
+def bulb(picture, x, y, radius):
+    """A bulb that sprouted in the dark."""
+    picture.fill(curve([(x, y - radius), (x + 1, y - radius - 5), (x + 4, y - radius - 6)]), BONE.mid, INK)
+    skin = circle(x, y, radius) | petal((x, y), (x, y - radius - 3), radius)
+    sculpt(picture, skin, mix(BONE, PALE_ROOT, 0.4), 3)
+    picture.fill(skin & (ellipse(x, y, radius / 2, radius + 2) - ellipse(x, y, radius / 2 - 1, radius + 2)), PALE_ROOT.mid)
+
+
 @part((320, 90 + 2 * HEADROOM), (0, 0, 320, 116))
 def spr_OMG_flower_pot_pine():
     """The mass of pale roots and six bell jars behind the glasshouse; pale, to take a tint.
@@ -144,8 +152,7 @@ def spr_OMG_flower_pot_pine():
             bell_jar(picture, AXIS + side * x, y + HEADROOM, side if index % 2 else -side)
         for x, y, size in ((112, 14, 4), (134, 26, 2.6), (102, 47, 3), (138, 55, 3.4)):
             x, y = AXIS + side * x, y + HEADROOM
-            sculpt(picture, ellipse(x, y, size + 3, size + 2), PALE_ROOT, 3, grain=0.1)
-            eyeball(picture, x, y, size + 0.6, size - 0.5, (-side * 0.5, 0.4), pupil=0.5)
+            bulb(picture, x, y, size + 2)
     return picture
 
 
@@ -182,63 +189,67 @@ def spr_OMG_flower_pot_fog():
 
 @part((320, 150), (156, 66, 60, 48))
 def spr_OMG_flower_pot_robot_top_half():
-    """The right half of the boiler's upper jaw. The origin is on the machine's axis."""
+    """The right half of the boiler's belly, and of its fire door. The origin is on the machine's axis."""
     picture = stage()
-    for x, length in ((161, 13), (166.5, 10), (171.5, 12)):
-        sculpt(picture, polygon([(x - 3, 98), (x + 3, 98), (x + 1.5, 96 + length), (x - 0.5, 101 + length)]),
-               BONE, 2)
-    shell = blob([(158, 69), (186, 69), (207, 73), (213, 86), (207, 99), (190, 102), (174, 98),
-                  (158, 98), (154, 84)]) & rect(159, 60, 70, 60)
+    half = rect(159, 60, 70, 60)
+    shell = blob([(158, 69), (186, 69), (207, 73), (213, 86), (207, 99), (190, 106), (174, 111),
+                  (158, 112), (140, 100), (140, 80)])
     sculpt(picture, shell, TERRACOTTA, 6, grain=0.08)
-    for x in (168, 186, 202):
-        strap = curve([(x - 3, 68), (x + 1, 80), (x + 2, 92), (x, 104)], 4) & shell
+    for x in (186, 202):
+        strap = curve([(x - 3, 68), (x + 1, 80), (x + 2, 92), (x - 2, 108)], 4) & shell
         sculpt(picture, strap, CAST_IRON, 2)
         rivets(picture, [(x + 1, y) for y in (78, 85, 92)])
-    return picture.fill(line([(195, 86), (197, 91), (194, 94), (196, 100)]), INK)
+    sculpt(picture, rect(144, 82, 32, 28, 6), CAST_IRON, 2, gloss=True)
+    fire = rect(147, 85, 26, 22, 4)
+    picture.fill(fire, PANE.mid, INK)
+    for height, colour in ((20, BILE.dark), (14, BILE.mid), (8, BILE.light)):
+        flames = union(petal((x, 116), (x + 1, 108 - height * share), 7) for x, share in ((160, 1), (165, 0.7), (170, 0.85)))
+        picture.fill(fire & flames, colour)
+    picture.fill(fire & union(rect(x, 80, 1, 30) for x in (162, 167)), INK)
+    picture.fill(line([(195, 86), (197, 91), (194, 94), (196, 100)]), INK)
+    return picture.erase(EVERYWHERE - half)
 
 
-JAW_EYE = (187, 105)
+SIGHT_GLASS = (187, 105)
 
 
-def mandible(staring):
+def watering_can(boiling):
     picture = stage()
-    for (x, y), tip in (((178, 108), (168, 113)), ((180, 115), (169, 118)), ((178, 122), (168, 122))):
-        sculpt(picture, polygon([(x + 2, y - 4), (x + 2, y + 4), tip]), BONE, 2)
-    blade = polygon(spline([(196, 100), (198, 114), (188, 128), (162, 134)])
-                    + spline([(162, 134), (175, 126), (180, 116), (176, 102)]))
-    sculpt(picture, blade, IRON, 4, gloss=True)
-    picture.fill(blade - blade.moved(2, 1), STEEL.mid)
-    stain(picture, blade, RUST, 2, 6, (180, 116, 16, 12))
-    x, y = JAW_EYE
-    sculpt(picture, circle(x, y, 12) | circle(179, 95, 5), CAST_IRON, 4, gloss=True)
-    rivets(picture, [polar(x - 0.5, y - 0.5, 10, turn) for turn in range(0, 360, 45)])
-    sculpt(picture, circle(179, 95, 2.5), BRASS, 2)
-    eyeball(picture, x, y, 7.5, 7.5, (-0.3, 0.3), pupil=0.25 if staring else 0.55)
-    if not staring:
-        for lid in (polygon([(x - 9, y + 3), (x + 9, y - 2), (x + 9, y - 9), (x - 9, y - 9)]),
-                    rect(x - 9, y + 5, 18, 5)):
-            sculpt(picture, lid & circle(x, y, 7.5), BRASS, 2)
-    return picture
+    x, y = SIGHT_GLASS
+    sculpt(picture, ring(195, 106, 6.5, 2.4), CAST_IRON, 2)
+    pipe(picture, [(183, 115), (176, 121), (171, 127)], 5, VERDIGRIS)
+    sculpt(picture, polygon([(171, 123), (176, 128), (171, 135), (163, 127)]), BRASS, 2, gloss=True)
+    picture.dots([(165, 127), (167, 129), (169, 131), (171, 133)], INK)
+    can = polygon([(179, 94), (195, 94), (198, 119), (176, 119)]) | ellipse(187, 119, 11, 2.5)
+    sculpt(picture, can, VERDIGRIS, 5, gloss=True)
+    stain(picture, can, RUST, 2, 5, (178, 112, 18, 8))
+    sculpt(picture, rect(177, 92, 20, 3, 1), BRASS, 2)
+    sculpt(picture, circle(179, 95, 2.5), CAST_IRON, 2)
+    sculpt(picture, circle(x, y, 7.5), BRASS, 2, gloss=True)
+    glass = circle(x, y, 5.2)
+    brew = Ramp(BILE.mid, BILE.light, WHITE) if boiling else mix(BILE, INK, 0.35)
+    picture.fill(glass, brew.dark if boiling else PANE.dark, INK).fill(glass & rect(0, y, 320, 9), brew.mid)
+    return picture.dots([(x - 3, y - 3), (x - 2, y + 2), (x + 2, y + 1), (x, y + 3)], brew.light)
 
 
-JAW = (358, 190), (159, 87, 43, 50)
+HINGE = (358, 190)
 
 
-@part(*JAW)
+@part(HINGE, (159, 87, 43, 50))
 def spr_OMG_flower_pot_robot_bottom_half():
-    """The right-hand shear of the lower jaw. Frame 0 its eye shuttered, 1 staring. The origin is the hinge."""
-    return [mandible(False), mandible(True)]
+    """The right-hand watering can. Frame 0 simmering, 1 on the boil. The origin is its hinge."""
+    return [watering_can(False), watering_can(True)]
 
 
-@part(JAW[0], (163, 81, 48, 48))
+@part(HINGE, (163, 81, 48, 48))
 def spr_OMG_flower_pot_robot_eye():
-    """The flash over a shear's eye, with the same origin as the shear. Frame 0 cold, 1 hot."""
+    """The flash over a can's sight glass, with the same origin as the can. Frame 0 cold, 1 hot."""
 
     def flash(colours):
-        picture = glow(stage(), *JAW_EYE, 18, colours.mid, 0.2)
-        picture.fill(star(*JAW_EYE, 23, 4, 4), colours.mid).fill(star(*JAW_EYE, 17, 2.5, 4), colours.light)
-        picture.fill(circle(*JAW_EYE, 8), colours.mid).fill(circle(*JAW_EYE, 6), colours.light)
-        return picture.fill(ellipse(*JAW_EYE, 1.5, 5.5), INK)
+        picture = glow(stage(), *SIGHT_GLASS, 18, colours.mid, 0.2)
+        picture.fill(star(*SIGHT_GLASS, 23, 4, 4), colours.mid).fill(star(*SIGHT_GLASS, 17, 2.5, 4), colours.light)
+        picture.fill(circle(*SIGHT_GLASS, 8), colours.mid).fill(circle(*SIGHT_GLASS, 6), colours.light)
+        return picture.fill(circle(*SIGHT_GLASS, 3), WHITE)
 
     return [flash(COLD), flash(HEAT)]
 
@@ -271,28 +282,28 @@ def spr_OMG_flower_pot_arm():
 
 @part((546, 345), (250, 160, 62, 78))
 def spr_OMG_flower_pot_hand():
-    """The right hand: a gardening glove burst by root fingers and shear blades. The origin is the wrist."""
+    """The right hand: a patched gardening glove with roots bursting from its fingertips. The origin is
+    the wrist."""
     picture = stage()
+    canvas = mix(SAND, WITHERED, 0.5)
     fingers = (
-        ([(266, 186), (258, 191), (256, 199)], (259, 212)),
-        ([(270, 194), (266, 205), (266, 214)], (262, 231)),
-        ([(277, 196), (278, 208), (278, 218)], (273, 236)),
-        ([(284, 194), (289, 205), (290, 214)], (286, 232)),
-        ([(287, 187), (298, 194), (302, 203)], (301, 219)),
+        ([(266, 186), (258, 192), (256, 200)], (259, 216)),
+        ([(269, 194), (266, 205), (266, 214)], (262, 232)),
+        ([(277, 196), (277, 208), (277, 218)], (274, 236)),
+        ([(284, 194), (288, 205), (288, 214)], (286, 233)),
+        ([(287, 187), (296, 195), (299, 204)], (302, 221)),
     )
     for path, tip in fingers:
         x, y = path[-1]
-        sculpt(picture, petal((x + 0.5, y - 4), tip, 5, 1.5), mix(STEEL, INK, 0.25), 2, gloss=True)
-        root(picture, path, 7, end_width=4)
-        sculpt(picture, circle(path[1][0] + 0.5, path[1][1], 3.6), ROOT, 3, grain=0.1)
-        sculpt(picture, rect(x - 2.5, y - 1, 6, 3, 1), BRASS, 2)
-    glove = polygon([(266, 174), (283, 175), (291, 184), (295, 192), (289, 192), (288, 199), (283, 196),
-                     (279, 202), (274, 197), (268, 200), (266, 193), (259, 190), (261, 183)])
-    sculpt(picture, glove, MOSS, 6, grain=0.12)
-    picture.fill(ellipse(276.5, 187, 8, 5.5), GUM.mid)
-    eyeball(picture, 276.5, 187, 6, 3.6, (-0.8, 0), pupil=0.8)
-    for x in (272, 276, 280):
-        picture.fill(line([(x, 180), (x, 182)]) | line([(x, 191), (x, 193)]), PAPER.dark)
+        root(picture, [(x, y), ((x + tip[0]) // 2 + 2, (y + tip[1]) // 2), tip], 5, hairs=3)
+        sculpt(picture, curve(path, 9, 8) - star(x + 0.5, y + 5, 5.5, 2.5, 5), canvas, 3, grain=0.1)
+    glove = blob([(266, 174), (283, 175), (291, 184), (291, 196), (278, 201), (264, 197), (260, 186)])
+    sculpt(picture, glove, canvas, 6, grain=0.12)
+    for x in (269, 275):
+        picture.fill(line([(x, 184), (x - 1, 195)]), canvas.dark)
+    patch = rect(278, 184, 9, 9).rotated(-12, (282, 188))
+    picture.shade(patch, mix(SCARF, canvas, 0.4), shadow=1, light=1)
+    picture.dots([(278, 185), (282, 184), (286, 186), (286, 190), (283, 193), (278, 190)], INK)
     sculpt(picture, rect(261, 167, 25, 9, 2).rotated(-12, (273, 172)), CAST_IRON, 3, gloss=True)
     return sunk_in_shadow(rivets(picture, [(264 + 5 * step, 169 + step) for step in range(4)]))
 

@@ -61,6 +61,7 @@ double Carousel::size_of(int card) const {
 }
 
 void Carousel::draw(double alpha, int timer) const {
+  draw_sprite(spr_replay_backdrop, 320, 240, {.alpha = alpha});
   for (int card = 0; card < card_count; ++card) {
     const Point place = place_of(card);
     const double size = size_of(card);
