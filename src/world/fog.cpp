@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr Color marsh_mist{160, 164, 216};
+
 constexpr ParticleType puff{
     .shape = ParticleShape::cloud,
     .size = {2, 2.5},
@@ -14,6 +16,8 @@ constexpr ParticleType puff{
     .heading = {0, 360},
     .heading_wiggle = 1,
     .faces_heading = true,
+    .birth_color = marsh_mist,
+    .death_color = marsh_mist,
     .birth_alpha = 0,
     .midlife_alpha = 0.4,
     .death_alpha = 0,

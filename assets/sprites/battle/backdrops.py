@@ -225,7 +225,7 @@ def mere_bridge():
 
 def rooftop():
     picture = night(5, (*DUSK[:2], VIOLET.dark, "#4c2850", "#742c48"), 70)
-    great_moon(picture, 55, 44, ramp("#843c54", "#a8545e", "#c87870"))
+    great_moon(picture, 55, 44, ramp("#662c4c", "#863e54", "#b05c60"))
     for x, y, width in ((78, 30, 48), (176, 41, 52), (222, 16, 40), (26, 14, 34)):
         cloud(picture, x, y, width, NIGHT.light, "#742c48")
     # The balustrade parts at the head of the stairs, where he stands against the moon.

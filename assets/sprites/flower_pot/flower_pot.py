@@ -265,9 +265,10 @@ def spr_flower_pot_battle():
 
     Frames: 0 a salesman's smile, 1 wink, 2 doubtful side-glance, 3 proud, 4 alarmed, 5 sulking,
     6 hollow-eyed, 7 cackling, 8 sneering, 9 knocked silly, 10 the jump scare, which fills the
-    screen at nine times its size with the origin at (320, 474).
+    screen at nine times its size with the origin at (320, 474), and is dim because it is added to
+    itself.
     """
-    scare = Picture(104, 96).paste(jump_scare(), 16, 42)
+    scare = Picture(104, 96).paste(jump_scare().tinted(BLACK, 0.45), 16, 42)
     return [flower_pot(face).scaled(2) for face in FACES] + [scare]
 
 

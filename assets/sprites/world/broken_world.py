@@ -167,10 +167,10 @@ def shop(picture):
         for points in ([(150, 0), (146, 22), (122, 36), (108, 60), (108, 76)],
                        [(128, 0), (132, 50), (150, 84), (164, 92)]):
             pipe(picture, [(160 + side * x, y) for x, y in points], 7, mix(COPPER, INK, 0.62), (0.3, 0.7), SLATE)
-        for y in (30, 104, 168):
+        for y in (30, 86, 168):
             path = [(164, y), (146, y + 14), (130, y + 9), (116, y + 26), (104, y + 28)]
             root(picture, [(160 + side * x, y) for x, y in path], 11, mix(ROOT, INK, 0.68), hairs=4)
-        for x, y, radius in ((146, 44, 5), (131, 113, 3), (144, 182, 4)):
+        for x, y, radius in ((146, 44, 5), (131, 95, 3), (144, 182, 4)):
             sculpt(picture, ellipse(160 + side * x, y, radius + 4, radius + 3), mix(ROOT, INK, 0.6), 3, grain=0.1)
             eyeball(picture, 160 + side * x, y, radius + 1, radius - 0.4, (-side * 0.7, 0), pupil=0.7)
     floor = PLAN.area("gPS")
@@ -179,13 +179,15 @@ def shop(picture):
     litter(picture, floor)
     for radius, opacity in ((44, 0.05), (30, 0.06), (18, 0.08)):
         picture.fill(ellipse(160, 80, radius * 1.5, radius * 0.8) & floor, translucent(LAMP.mid, opacity))
+    shelves = Picture(*size)
     for left in (60, 180):
         for y in (38, 56, 74):
             for x in range(left + 9, left + 76, 15):
-                stand(picture, staring_pot(rng), x + 1, y + 1, shadow=False)
-            picture.shade(rect(left, y, 80, 3), mix(WOOD, INK, 0.35), INK, 1, 1)
+                stand(shelves, staring_pot(rng), x + 1, y + 1, shadow=False)
+            shelves.shade(rect(left, y, 80, 3), mix(WOOD, INK, 0.35), INK, 1, 1)
         for x in (left, left + 78):
-            picture.shade(rect(x, 34, 2, 46), mix(WOOD, INK, 0.35), INK, 1, 0)
+            shelves.shade(rect(x, 34, 2, 46), mix(WOOD, INK, 0.35), INK, 1, 0)
+    picture.paste(shelves.tinted(INK, 0.45))
     sculpt(picture, rect(141, 68, 38, 12, 4), mix(TERRACOTTA, INK, 0.15), 3)
     sculpt(picture, ellipse(160, 68, 19, 6), TERRACOTTA, 2)
     picture.fill(ellipse(160, 68, 15.5, 3.8), INK).fill(line([(170, 74), (168, 76), (170, 79)]), INK)

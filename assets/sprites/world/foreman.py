@@ -28,11 +28,11 @@ CACKLE = """
 
 
 def hard_hat():
-    picture = Picture(28, 12)
-    picture.shade(ellipse(14, 9, 9.5, 7.5) & rect(0, 0, 28, 9), SUN, shadow=2, light=1)
-    picture.fill(rect(13, 1, 2, 7), SUN.light).fill(rect(15, 2, 1, 6), SUN.dark)
-    picture.shade(rect(1, 8, 26, 3, 1), SUN, shadow=1, light=1)
-    return picture.dots([(8, 5), (9, 4)], WHITE).outlined()
+    picture = Picture(20, 11)
+    picture.shade(ellipse(10, 8, 6.5, 6.5) & rect(0, 0, 20, 8), SUN, shadow=2, light=1)
+    picture.fill(rect(9, 1, 2, 6), SUN.light).fill(rect(11, 2, 1, 5), SUN.dark)
+    picture.shade(rect(1, 7, 18, 2), SUN, shadow=1, light=0)
+    return picture.dot(6, 4, WHITE).outlined()
 
 
 def blunderbuss():
@@ -52,9 +52,9 @@ def foreman(face, armed=False, blast=0):
     for x, y in ((58, 57), (74, 57), (66, 43)):
         picture.paste(crate(), x, y)
     recoil = blast // 6
-    pot = spr_flower_pot_overworld().fill(rect(8, 11, 11, 8) - rect(8, 18, 1, 1), TERRACOTTA.mid)
+    pot = spr_flower_pot_overworld().fill(rect(7, 11, 12, 5) | rect(8, 16, 11, 3), TERRACOTTA.mid)
     pot.paste(grid(face, k=INK, w=BONE.light, e=HEAT.mid), 8, 11)
-    picture.paste(pot, 62 + recoil, 26).paste(hard_hat(), 61 + recoil, 24 - 2 * recoil)
+    picture.paste(pot, 62 + recoil, 24).paste(hard_hat(), 65 + recoil, 20 - 2 * recoil)
     if armed:
         picture.paste(blunderbuss(), 27 + recoil, 37)
     if blast:

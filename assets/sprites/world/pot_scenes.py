@@ -52,7 +52,8 @@ def spr_flower_pot_save_point():
 def spr_flower_pot_before_omg():
     """The pot risen on its roots, for drawing at three times its size at the fake save point.
 
-    It then ends at y 230, above its words. Faces 0 to 8 as in spr_flower_pot_battle.
+    It then ends at y 230, above its words. Faces 0 to 8 as in spr_flower_pot_battle. It is
+    drawn dim, because the glitch adds its own light.
     """
     roots = Picture(120, 77)
     for side in (1, -1):
@@ -63,7 +64,7 @@ def spr_flower_pot_before_omg():
             ([(3, 58), (4, 67), (11, 74)], 7),
         ):
             root(roots, [(60 + side * x, y) for x, y in path], width, hairs=3)
-    return [roots.copy().paste(flower_pot(face), 34, 14) for face in FACES[:9]]
+    return [roots.copy().paste(flower_pot(face), 34, 14).tinted(BLACK, 0.35) for face in FACES[:9]]
 
 
 @sprite()
