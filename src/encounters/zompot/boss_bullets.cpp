@@ -23,7 +23,10 @@ class obj_seed_omg : public Kind<obj_seed_omg, BossBullet> {
 };
 
 class obj_robot_ball : public Kind<obj_robot_ball, BossBullet> {
-  void on_create() override { sprite = spr_robot_ball; }
+  void on_create() override {
+    sprite = spr_robot_ball;
+    temperature = Temperature::cold;
+  }
   void on_step() override { angle += 20; }
 };
 
@@ -148,8 +151,8 @@ void create_poolcleaner(double y) { create<obj_poolcleaner>(0, y); }
 
 void create_phono(double y) { create<obj_phono>(screen_width, y); }
 
-void create_money(Point from, double speed, double heading) {
-  launch<obj_money>(from, heading, speed);
+void create_money(double x, double y, double speed, double heading) {
+  launch<obj_money>({x, y}, heading, speed);
 }
 
 void create_rake(double x, double y, double speed, double heading) {

@@ -23,7 +23,7 @@ void create_hummer(double x);
 void create_poolcleaner(double y);
 /// Looks in from the right, plays one note and backs out.
 void create_phono(double y);
-void create_money(Point from, double speed, double heading);
+void create_money(double x, double y, double speed, double heading);
 void create_rake(double x, double y, double speed, double heading);
 
 /// Whether a thing is more than 100 pixels beyond the left or the right edge.

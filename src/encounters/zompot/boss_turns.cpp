@@ -13,8 +13,6 @@ namespace {
 
 bool boss_attacks() { return is_boss_turn() && gs().whoseTurn == WhoseTurn::enemy; }
 
-double heading_to_soul(Point from) { return heading_between(from, hit_box().position()); }
-
 /// One big ball drops from the jaw at once; the rest are a long while on their way.
 void fire_balls(int volley) {
   const Temperature temperature = choose({Temperature::cold, Temperature::hot});
@@ -31,11 +29,12 @@ void fire_balls(int volley) {
 
 void spray_money() {
   const Point left = arm_rose(-1);
-  for (int note = 0; note < 15; ++note) {
-    create_money(left, 17.5, heading_to_soul(left) + 45 - 24 * note);
+  for (int piece = 0; piece < 15; ++piece) {
+    create_money(left.x, left.y, 17.5, heading_to_soul(left) + 45 - 24 * piece);
   }
   const Point right = arm_rose(1);
-  for (double aside : {30, 0, -30}) create_money(right, 20, heading_to_soul(right) + aside);
+  for (double aside : {30, 0, -30})
+    create_money(right.x, right.y, 20, heading_to_soul(right) + aside);
 }
 
 }  // namespace

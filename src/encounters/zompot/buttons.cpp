@@ -8,6 +8,7 @@
 #include "encounters/zompot/layers.h"
 #include "encounters/zompot/phase_one.h"
 #include "encounters/zompot/soul_bullets.h"
+#include "encounters/zompot/turns.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ class obj_act_button_s6 : public Kind<obj_act_button_s6, obj_act_button_enemy> {
 
 template <class Button>
 Button& throw_at_soul(Point from) {
-  return launch<Button>(from, heading_between(from, hit_box().position()), 24);
+  return launch<Button>(from, heading_to_soul(from), 24);
 }
 
 class obj_fight_button_enemy : public Kind<obj_fight_button_enemy, DriftingButton> {
@@ -122,8 +123,8 @@ void create_act_button_s3(double x, double y, double speed, double heading) {
 
 void create_act_button_s4(double x, double y) { create<obj_act_button_s4>(x, y); }
 
-void create_act_button_s5(Point from, double speed, double heading) {
-  launch<obj_act_button_s1>(from, heading, speed).angle = heading;
+void create_act_button_s5(double x, double y, double speed, double heading) {
+  launch<obj_act_button_s1>({x, y}, heading, speed).angle = heading;
 }
 
 void create_act_button_s6(Point from) {

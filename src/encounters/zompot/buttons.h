@@ -35,7 +35,7 @@ void create_act_button_s1(double y);                                          //
 void create_act_button_s2(Point from);                                        // spun at the soul
 void create_act_button_s3(double x, double y, double speed, double heading);  // hopping
 void create_act_button_s4(double x, double y);                                // leaping
-void create_act_button_s5(Point from, double speed, double heading);
+void create_act_button_s5(double x, double y, double speed, double heading);
 void create_act_button_s6(Point from);  // lobbed at the soul
 
 /// FIGHT and ITEM, which drift down through the last turn.

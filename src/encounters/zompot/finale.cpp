@@ -69,6 +69,7 @@ class zompot_finale : public Kind<zompot_finale> {
 /// Drops into a lower corner of the box. Only one of the two can be chosen.
 class ChoiceButton : public Kind<ChoiceButton, LooseButton> {
  protected:
+  ChoiceButton() { set_vspeed(20); }
   virtual void decide(zompot_finale& finale) = 0;
 
  private:
@@ -150,8 +151,8 @@ void zompot_finale::play(FinaleCue cue) {
       alarm[play_entry] = 60;
       break;
     case FinaleCue::buttons:
-      create<obj_mercy_button_choose>(433, 230).set_vspeed(20);
-      create<obj_act_button_choose>(153, 230).set_vspeed(20);
+      create<obj_mercy_button_choose>(433, 230);
+      create<obj_act_button_choose>(153, 230);
       alarm[play_entry] = 10;
       break;
     case FinaleCue::choose:

@@ -83,9 +83,10 @@ class obj_save_attack : public Kind<obj_save_attack> {
       alarm[end] = 10;
       read_carry_over();
     }
+    constexpr Point foot{30, 450};
     const Rect words = measure_text(box_font(), text);
-    shade_words({x, y - words.height(), x + words.width(), y}, alpha);
-    draw_text(box_font(), text, x, y,
+    shade_words({foot.x, foot.y - words.height(), foot.x + words.width(), foot.y}, alpha);
+    draw_text(box_font(), text, foot.x, foot.y,
               {.fill = {colors::yellow, colors::interface_green},
                .alpha = alpha,
                .valign = VAlign::bottom});
@@ -97,5 +98,5 @@ class obj_save_attack : public Kind<obj_save_attack> {
 }  // namespace
 
 void create_save_attack(int frames) {
-  create<obj_save_attack>(30, 450).alarm[obj_save_attack::rewind] = frames;
+  create<obj_save_attack>().alarm[obj_save_attack::rewind] = frames;
 }

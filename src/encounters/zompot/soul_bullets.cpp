@@ -2,9 +2,9 @@
 
 #include "art/zompot.h"
 #include "audio/sounds.h"
-#include "battle/hit.h"
 #include "core/core.h"
 #include "encounters/zompot/boss_bullets.h"
+#include "encounters/zompot/turns.h"
 
 namespace {
 
@@ -68,6 +68,7 @@ class obj_word : public Kind<obj_word, SoulBullet> {
 class obj_football : public Kind<obj_football, SoulBullet> {
   void on_create() override {
     make(spr_football);
+    set_speed(24);
     angle = random_real(0, 360);
   }
   void on_step() override {
@@ -78,6 +79,13 @@ class obj_football : public Kind<obj_football, SoulBullet> {
 };
 
 class Glove : public Kind<Glove, SoulBullet> {
+ public:
+  void draw_back(double facing, double spin) {
+    angle = facing;
+    rotate_angle = spin;
+    move_to(target_ - polar(200, facing));
+  }
+
  protected:
   void wind_up(Sprite picture, Temperature to) {
     make(picture, to);
@@ -148,6 +156,10 @@ bool off_screen(const Instance& thing) {
 }
 
 class Spark : public Kind<Spark, SoulBullet> {
+ protected:
+  Spark() { set_speed(15); }
+
+ private:
   void on_step() override {
     if (off_screen(*this)) destroy();
     angle = heading();
@@ -183,7 +195,7 @@ class Jackbox : public Kind<Jackbox, SoulBullet> {
     const KindInfo& spark =
         temperature == hot ? kind_of<obj_hot_boom_effert>() : kind_of<obj_boom_effert>();
     const double first_heading = random_real(0, 360);
-    for (int i = 0; i < 12; ++i) launch(spark, position(), first_heading + 30 * i, 15, {});
+    for (int i = 0; i < 12; ++i) create(spark, x, y).set_heading(first_heading + 30 * i);
     destroy();
   }
 
@@ -237,30 +249,39 @@ void create_puzzle(double x, double y, double speed, double heading, double angl
 }
 
 void create_football(Point from, double side) {
-  launch<obj_football>(from, heading_between(from, hit_box().position()), 24).scale_x = side;
+  auto& ball = create<obj_football>(from);
+  ball.set_heading(heading_to_soul(from));
+  ball.scale_x = side;
 }
 
-void create_football_glove(Point target, double angle, double spin, Temperature temperature) {
-  Glove& glove = temperature == hot ? static_cast<Glove&>(create<obj_hot_football_glove>(target))
-                                    : create<obj_football_glove>(target);
-  glove.angle = angle;
-  glove.rotate_angle = spin;
-  glove.move_to(target - polar(200, angle));
+void create_football_glove(double x, double y, double angle, double spin) {
+  create<obj_football_glove>(x, y).draw_back(angle, spin);
 }
 
-void create_pogo(double x, double y, double speed, double heading, Temperature temperature) {
-  switch (temperature) {
-    case plain: launch<obj_pogo>({x, y}, heading, speed); break;
-    case hot: launch<obj_hot_pogo>({x, y}, heading, speed); break;
-    case cold: launch<obj_cold_pogo>({x, y}, heading, speed); break;
-  }
+void create_hot_football_glove(double x, double y, double angle, double spin) {
+  create<obj_hot_football_glove>(x, y).draw_back(angle, spin);
+}
+
+void create_pogo(double x, double y, double speed, double heading) {
+  launch<obj_pogo>({x, y}, heading, speed);
+}
+
+void create_hot_pogo(double x, double y, double speed, double heading) {
+  launch<obj_hot_pogo>({x, y}, heading, speed);
+}
+
+void create_cold_pogo(double x, double y, double speed, double heading) {
+  launch<obj_cold_pogo>({x, y}, heading, speed);
 }
 
 void create_word(double x, double y) { create<obj_word>(x, y); }
 
-void create_jackbox(Point from, double speed, double heading, Temperature temperature) {
-  const KindInfo& kind = temperature == hot ? kind_of<obj_hot_jackbox>() : kind_of<obj_jackbox>();
-  launch(kind, from, heading, speed, {}).angle = heading - 90;
+void create_jackbox(double x, double y, double speed, double heading) {
+  launch<obj_jackbox>({x, y}, heading, speed).angle = heading - 90;
+}
+
+void create_hot_jackbox(double x, double y, double speed, double heading) {
+  launch<obj_hot_jackbox>({x, y}, heading, speed).angle = heading - 90;
 }
 
 void create_basketball(Point from) {

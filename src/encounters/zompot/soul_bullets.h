@@ -24,14 +24,21 @@ void create_puzzle(double x, double y, double speed, double heading, double angl
 
 /// Thrown at the soul. `side` mirrors it and its spin.
 void create_football(Point from, double side);
-/// Circles `target` from 200 pixels away, facing it along `angle`, and then punches through it.
-/// Plain or hot.
-void create_football_glove(Point target, double angle, double spin, Temperature temperature);
-void create_pogo(double x, double y, double speed, double heading, Temperature temperature);
+
+// A glove circles (x, y) from 200 pixels away, facing it along `angle`, then punches through it.
+void create_football_glove(double x, double y, double angle, double spin);
+void create_hot_football_glove(double x, double y, double angle, double spin);
+
+void create_pogo(double x, double y, double speed, double heading);
+void create_hot_pogo(double x, double y, double speed, double heading);
+void create_cold_pogo(double x, double y, double speed, double heading);
+
+// A jack-in-the-box skids to a halt, springs open and bursts.
+void create_jackbox(double x, double y, double speed, double heading);
+void create_hot_jackbox(double x, double y, double speed, double heading);
+
 /// Warns with a line, then leaps up along it.
 void create_word(double x, double y);
-/// Skids to a halt, springs open and bursts. Plain or hot.
-void create_jackbox(Point from, double speed, double heading, Temperature temperature);
 /// Flies off at random, and bounces four times.
 void create_basketball(Point from);
 

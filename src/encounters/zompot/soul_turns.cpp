@@ -8,13 +8,15 @@
 
 namespace {
 
-using enum Temperature;
-
 constexpr BoxEdges whole_screen_box{0, 640, 0, 480};
 
-void send_pogo(double x, double heading, Temperature temperature) {
-  const double height = random_real(0, 480);
-  create_pogo(x, height, random_real(5, 15), heading, temperature);
+/// One from each side, both of one kind.
+void send_pogo_pair() {
+  const auto create_one = choose({create_pogo, create_cold_pogo, create_hot_pogo});
+  for (const auto& [x, heading] : {std::pair{-88, 0}, {728, 180}}) {
+    const double height = random_real(0, 480);
+    create_one(x, height, random_real(5, 15), heading);
+  }
 }
 
 }  // namespace
@@ -74,12 +76,9 @@ void zompot_attack::cold_rafts() {
 void zompot_attack::gloves() {
   if (!turn_track_playing()) return;
   const double spin = choose({-4, 4});
-  for (double facing : {0, 120, 240}) {
-    create_football_glove(hit_box().position(), facing, spin, plain);
-  }
-  for (double facing : {60, 180, 300}) {
-    create_football_glove(hit_box().position(), facing, spin, hot);
-  }
+  const Point target = hit_box().position();
+  for (double facing : {0, 120, 240}) create_football_glove(target.x, target.y, facing, spin);
+  for (double facing : {60, 180, 300}) create_hot_football_glove(target.x, target.y, facing, spin);
   again(45);
 }
 
@@ -89,11 +88,8 @@ void zompot_attack::pogo_sticks() {
     const bool from_left = random_int(0, 2) == 0;
     create_act_button_s3(from_left ? -88 : 728, random_real(0, 480), 5, from_left ? 0 : 180);
   } else {
-    for (int pair = 0; pair < 2; ++pair) {
-      const Temperature temperature = choose({plain, cold, hot});
-      send_pogo(-88, 0, temperature);
-      send_pogo(728, 180, temperature);
-    }
+    send_pogo_pair();
+    send_pogo_pair();
   }
   again(15);
 }
@@ -110,10 +106,11 @@ void zompot_attack::jackboxes() {
   const double inward = random_real(0, 360);
   const Point from = Point{320, 240} - polar(400, inward);
   if (repeats() == 30) {
-    create_act_button_s5(from, 25, inward);
+    create_act_button_s5(from.x, from.y, 25, inward);
   } else {
     const int speed = random_int(10, 35);
-    create_jackbox(from, speed, inward, choose({plain, hot}));
+    const auto create_one = choose({create_jackbox, create_hot_jackbox});
+    create_one(from.x, from.y, speed, inward);
   }
   again(10);
 }

@@ -32,7 +32,10 @@ class SlidingThrower : public Kind<SlidingThrower, Thrower> {
 };
 
 class obj_football_helmet : public Kind<obj_football_helmet, SlidingThrower> {
-  void on_create() override { sprite = spr_football_helmet; }
+  void on_create() override {
+    sprite = spr_football_helmet;
+    set_hspeed(-15);
+  }
 
   int period() const override { return 30; }
   void throw_once() override {
@@ -110,7 +113,7 @@ class obj_catapult : public Kind<obj_catapult, Thrower> {
 void create_football_helmet(double x, double side) {
   auto& helmet = create<obj_football_helmet>(x, 240);
   helmet.scale_x = side;
-  helmet.set_hspeed(-15 * side);
+  helmet.set_hspeed(helmet.hspeed() * side);
 }
 
 void create_newspaper() { create<obj_newspaper>(320, 680); }

@@ -36,11 +36,17 @@ bool turn_track_playing() {
   return turn == gs().turn && sound_playing(track_of_turn(turn));
 }
 
+double heading_to_soul(Point from) { return heading_between(from, hit_box().position()); }
+
 void set_stage(BoxEdges edges, double soul_y) {
   soul().move_to({320, soul_y});
-  // A box that was still on its way would drag the soul off its mark.
+  // A mark outside the old box needs the new one at once, or the soul is dragged off it.
   const bool holds_soul = soul_y > gs().top && soul_y < gs().bottom;
-  holds_soul ? set_box(edges, 1) : set_box(edges);
+  if (holds_soul) {
+    set_box(edges, 1);
+  } else {
+    set_box(edges);
+  }
 }
 
 void clear_boss_turn() { destroy_all<obj_OMG_flower_pot_robot_eye, BossBullet>(); }

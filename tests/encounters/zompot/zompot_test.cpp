@@ -128,7 +128,7 @@ TEST(Zompot, EveryFrameOfContactCostsAThirtiethExceptUnderStatic) {
 TEST(Zompot, AGloveHurtsOnlyFromFullAlphaUntilItStops) {
   FinalBattle battle(1);
   battle.stop_attacks();
-  create_football_glove({100, 100}, 0, 4, Temperature::hot);
+  create_hot_football_glove(100, 100, 0, 4);
   const Ref<SoulBullet> glove = the<SoulBullet>();
   EXPECT_EQ(battle.frames_until([&] { return glove->harmful(); }), 10);
   EXPECT_EQ(battle.frames_until([&] { return !glove->harmful(); }), 21);
@@ -139,7 +139,7 @@ TEST(Zompot, AGloveHurtsOnlyFromFullAlphaUntilItStops) {
 TEST(Zompot, TheSlowestJackboxStillOpensAndBursts) {
   FinalBattle battle(1);
   battle.stop_attacks();
-  create_jackbox({200, 100}, 10, 0, Temperature::hot);
+  create_hot_jackbox(200, 100, 10, 0);
   EXPECT_EQ(battle.frames_to("obj_hot_boom_effert"), 25);
   EXPECT_EQ(count<Bullet>(), 12);
 }
