@@ -30,12 +30,13 @@ void draw_color_split(const Surface& screen, int range, double height) {
   }
 }
 
+Point random_tear() { return {random_real(-5, 5), random_real(-15, 15)}; }
+
 void draw_torn_columns(const Surface& screen) {
   constexpr int width = 2;
   std::vector<Sliver> columns;
   for (int left = 0; left < screen_width; left += width) {
-    columns.push_back(
-        {rect_at(left, 0, width, screen_height), {random_real(-5, 5), random_real(-15, 15)}});
+    columns.push_back({rect_at(left, 0, width, screen_height), random_tear()});
   }
   screen.draw_slivers(columns, view().x, view().y);
 }

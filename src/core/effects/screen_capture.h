@@ -29,6 +29,8 @@ void draw_color_split(const Surface& screen, int range, double height = screen_h
 
 /// Draws the capture as thin columns, each a little off its place.
 void draw_torn_columns(const Surface& screen);
+/// How far one such column is torn from its place.
+Point random_tear();
 
 /// Tears the screen until its alarm rings.
 class obj_shit_surf : public Kind<obj_shit_surf, ScreenCapture> {

@@ -70,12 +70,15 @@ void obj_omg_surf_p2::distort(const Surface& screen) {
   const auto stray = [this] {
     return Point{random_real(-state, state), random_real(-state, state)};
   };
+  // Turn 9's glitch rests under this one, so its tearing is carried on here.
+  const bool torn = exists<obj_omg_surf>();
   std::vector<Sliver> splinters;
   for (int left = 0; left < screen_width; left += width) {
+    const Point tear = torn ? random_tear() : Point{};
     for (int top = 0; top < screen_height; top += height) {
       const Rect cell = rect_at(left, top, width, height);
-      splinters.push_back({cell, stray()});
-      splinters.push_back({cell, stray(), random_color()});
+      splinters.push_back({cell, tear + stray()});
+      splinters.push_back({cell, tear + stray(), random_color()});
     }
   }
   screen.draw_slivers(splinters, view().x, view().y);
