@@ -162,7 +162,7 @@ def front_lawn():
     picture = night(3, (*DUSK[:2], VIOLET.dark, DUSK[3], "#76416a"), 68)
     sunburst(picture, MIDDLE, 64, translucent(ROSE.mid, 0.11), 14, 90)
     glow(picture, MIDDLE, 64, 76, ROSE.mid, 0.07, 4)
-    sun = sky(Picture(WIDTH, HEIGHT), ("#d8806c", "#c4606c", "#a84868", "#8c3864"), (0, 26, WIDTH, 50), 2)
+    sun = sky(Picture(WIDTH, HEIGHT), ("#c06468", "#ac5068", "#984064", "#803460"), (0, 26, WIDTH, 50), 2)
     picture.paste(sun.erase(EVERYWHERE - circle(MIDDLE, 64, 38)))
     for x, y, width in ((84, 36, 42), (178, 46, 46), (20, 18, 38), (226, 20, 48)):
         cloud(picture, x, y, width, VIOLET.mid, DUSK[4])
@@ -187,7 +187,7 @@ def front_lawn():
 
 def mere_bridge():
     picture = night(4, (*DUSK[:3], WATER.dark, mix(WATER.dark, SPORE.dark)), 62)
-    great_moon(picture, 36, 30, ramp("#4c5488", "#646ea0", "#8890bc"))
+    great_moon(picture, 36, 30, ramp("#3c4274", "#4e5688", "#727aa8"))
     cloud(picture, 172, 44, 44, NIGHT.light, VIOLET.light)
     cloud(picture, 92, 26, 38, NIGHT.light, VIOLET.light)
     treeline(picture, 62, NIGHT.dark, 4, 4)

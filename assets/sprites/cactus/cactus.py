@@ -17,7 +17,8 @@ class Look(NamedTuple):
 
 PAD = ramp("#2c6850", "#54a870", "#94d894")
 MORTAL = Look(PAD, COPPER, mix(MAGENTA, NIGHT.dark, 0.55), BONE.light, False)
-UNDYING = Look(mix(PAD, SOUL_AQUA, 0.15), STEEL, mix(MAGENTA, PEPPER.dark, 0.35), LAMP.mid, True)
+# Her armour is dark, so that the thorns show as they fall across it.
+UNDYING = Look(mix(PAD, WATER, 0.2), mix(IRON, NIGHT, 0.2), mix(MAGENTA, SLATE, 0.35), LAMP.mid, True)
 
 BRACED = """
     ###.........###

@@ -3,6 +3,7 @@
 from paint import *
 
 from .folk import reaching_hand
+from .landscape import fireflies, headstone, reeds, ridge
 from .soul import heart
 
 
@@ -55,10 +56,23 @@ def tomb(frame):
     return picture
 
 
-@sprite(origin=(64, 68))
+def bank():
+    """The edge of the marsh, low in the middle, where words stand above it."""
+    picture = Picture(320, 60)
+    for x, width, tilt in ((46, 10, 9), (262, 9, -7), (280, 7, 12)):
+        headstone(picture, x, 54, width, tilt, SLATE)
+    for x, height in ((4, 34), (14, 22), (304, 30), (316, 42)):
+        reeds(picture, x, 58, height, x, THICKET.mid)
+    picture.fill(ridge(54, 1, 4, 20), THICKET.dark).fill(ellipse(160, 57, 70, 5), THICKET.mid)
+    tufts(picture, 46, 4, (0, 51, 320, 6), (GRASS.mid, GRASS.dark))
+    fireflies(picture, 3, 2, (240, 26, 70, 18))
+    return picture
+
+
+@sprite(origin=(320, 108))
 def spr_tomb():
-    """Imp's tombstone, 128 x 72, its origin at the foot; (320, 470) suits both of its rooms.
+    """Imp's tombstone on its bank, 640 x 120, its origin at the foot; (320, 470) suits both of its rooms.
 
     Frame 0 whole, 1 to 3 cracking, 4 to 7 splitting as a hand comes up.
     """
-    return [tomb(frame) for frame in range(8)]
+    return [bank().paste(tomb(frame), 128, 20) for frame in range(8)]

@@ -138,7 +138,7 @@ def spr_i_snow_pea():
 
 @sprite(origin=(50, 130))
 def spr_imitater():
-    """100 x 140: a mimic vine behind a mask, no two leaves alike. Nearly white, to show when faint."""
+    """100 x 140: a mimic vine masked by an ivy leaf, no two leaves alike. Pale, to show when faint."""
     picture = Picture(50, 70)
     pale = mix(LEAF, WHITE, 0.7)
     picture.shade(curve([(25, 66), (19, 56), (29, 46), (22, 36), (25, 26)], 5, 3), pale)
@@ -154,10 +154,9 @@ def spr_imitater():
         picture.fill(line([start, ((left + right) / 2, (top + bottom) / 2)], 1.5), pale.mid)
         picture.shade(leaf, mix(colours, WHITE, 0.6))
         picture.fill(line([start, ((left + right) / 2, (top + bottom) / 2)]) & leaf, colours.dark)
-    mask = blob([(25, 2), (34, 5), (37, 15), (33, 26), (25, 32), (17, 26), (13, 15), (16, 5)])
-    picture.shade(mask, mix(BONE, WHITE, 0.6), outline=INK)
-    picture.fill(petal((16, 13), (23, 16), 4) | petal((34, 13), (27, 16), 4), LINING)
-    picture.fill(line([(24, 3), (24, 11)]) | line([(20, 5), (24, 9), (28, 5)]), LEAF.mid)
-    picture.fill(line([(19, 17), (19, 20)]) | line([(30, 17), (30, 20)]), PLUM.mid)
-    picture.fill(ellipse(25, 22, 6, 5) - ellipse(25, 20, 7.5, 4), LINING)
+    tips = ((25, 0), (10, 7), (40, 7), (7, 23), (43, 23))
+    mask = union(petal((25, 28), tip, 14) for tip in tips)
+    picture.shade(mask, mix(PEA, WHITE, 0.7), outline=INK, shadow=1, light=1)
+    picture.fill(union(line([(24.5, 28), tip]) for tip in tips) & mask & mask.moved(0, 2), pale.dark)
+    picture.fill(ellipse(20, 17, 2.4, 3.2) | ellipse(30, 17, 2.4, 3.2), LINING).dots([(20, 16), (30, 16)], WHITE)
     return inked(picture)

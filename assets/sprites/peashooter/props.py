@@ -2,6 +2,7 @@
 
 from paint import *
 
+from ..world.slot_machine import bee, price
 from .peashooter import inked
 
 RAINBOW = (SOUL_RED, SOUL_ORANGE, SOUL_YELLOW, SOUL_GREEN, SOUL_AQUA, SOUL_BLUE, SOUL_PURPLE)
@@ -145,19 +146,19 @@ def slot_machine(pulled):
     picture.ball(circle(*knob, 4), PEPPER).shade(rect(85, 24, 5, 11, 1), IRON, outline=INK)
     for x in (14, 72):
         picture.shade(rect(x, 46, 10, 4, 1), GOLD)
-    for side in (-1, 1):
-        picture.shade(petal((48, 9), (48 + side * 30, 2), 6), LEAF, outline=INK)
-    picture.shade(rect(9, 8, 78, 39, 5), PEPPER, outline=INK, shadow=2, light=1)
-    picture.shade(star(48, 7, 6.5, 4.2, 10), SUN, outline=INK).ball(circle(48, 7, 2.6), SEED)
-    picture.shade(rect(14, 14, 68, 24, 2), GOLD, outline=INK, shadow=1, light=1)
+    for y, half in ((1, 14), (4, 27), (8, 37)):  # The town's machine is built into a beehive.
+        picture.shade(rect(48 - half, y, 2 * half, 6, 3), SUN, SEED.dark, 1, 1)
+    picture.shade(rect(9, 13, 78, 34, 2), mix(POD, GLASS, 0.3), outline=INK, shadow=2, light=1)
+    picture.shade(rect(14, 15, 68, 22, 2), GOLD, shadow=1, light=1)
     for x in REEL_CENTRES:
         picture.fill(rect(x - 9, 17, 18, 18), NIGHT.mid, outline=INK)
-        picture.fill(rect(x - 9, 17, 18, 2) | rect(x - 9, 33, 18, 2), NIGHT.dark)
-    bulbs = [(x, 10) for x in (16, 23, 30, 37, 57, 64, 71, 78)]
-    bulbs += [(x, 41) for x in (16, 23, 30, 64, 71, 78)]
-    for number, (x, y) in enumerate(bulbs):
-        picture.fill(rect(x, y, 2, 2), LAMP.light if (number + pulled) % 2 else LAMP.dark)
-    picture.fill(rect(37, 40, 22, 4), INK).shade(rect(35, 44, 26, 2), STEEL)
+        picture.fill(rect(x - 9, 17, 18, 2) | rect(x - 9, 34, 18, 1), NIGHT.dark)
+    for number, x in enumerate(range(16, 80, 9)):
+        colours = (LAMP if number % 2 else ICE) if pulled else PEPPER
+        picture.paste(grid([".l.", "lmm", ".d."], dml=colours), x - 1, 9)
+    picture.paste(bee(), 43, 1).paste(price(), 15, 39)
+    picture.fill(rect(37, 40, 22, 4, 1), INK, outline=GOLD.mid)
+    picture.shade(rect(73, 39, 7, 6, 1), STEEL, INK, 1, 1).fill(rect(76, 40, 1, 4), INK)
     return inked(picture)
 
 

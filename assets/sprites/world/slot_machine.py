@@ -50,6 +50,16 @@ def rainbow():
     return picture.erase(rect(0, 7, 12, 2)).fill(rect(0, 7, 4, 2) | rect(8, 7, 4, 2), ICE.dark)
 
 
+def bee():
+    rows = ["..ww.w.", "...ww..", ".ykykk.", "yykykwk", ".ykykk."]
+    return grid(rows, y=LAMP.light, k=INK, w=WHITE).padded().outlined(SEED.dark)
+
+
+def price():
+    rows = ["wwww......", "w......gg.", "www...gllg", "...w..glgg", "...w..gggg", "www....gg."]
+    return grid(rows, w=WHITE, g=GOLD.mid, l=GOLD.light)
+
+
 def machine(spinning):
     picture = Picture(60, 60)
     knob = (56, 44) if spinning else (56, 17)
@@ -69,12 +79,7 @@ def machine(spinning):
         picture.paste(
             grid([".l.", "lmm", ".d."], dml=colours).padded().outlined(SEED.dark), x - 2, 14
         )
-    bee = grid(
-        ["..ww.w.", "...ww..", ".ykykk.", "yykykwk", ".ykykk."], y=LAMP.light, k=INK, w=WHITE
-    )
-    picture.paste(bee.padded().outlined(SEED.dark), 25, 5)
-    price = ["wwww......", "w......gg.", "www...gllg", "...w..glgg", "...w..gggg", "www....gg."]
-    picture.paste(grid(price, w=WHITE, g=GOLD.mid, l=GOLD.light), 8, 45)
+    picture.paste(bee(), 25, 5).paste(price(), 8, 45)
     picture.fill(rect(21, 46, 18, 7, 2), INK, outline=GOLD.mid).fill(
         rect(24, 51, 4, 2) | rect(30, 52, 4, 1), GOLD.light
     )
