@@ -224,29 +224,30 @@ def mere_bridge():
 
 
 def rooftop():
-    picture = night(5, (*DUSK[:2], VIOLET.dark, "#4c2850", "#742c48"), 70)
-    great_moon(picture, 55, 44, ramp("#662c4c", "#863e54", "#b05c60"))
-    for x, y, width in ((78, 30, 48), (176, 41, 52), (222, 16, 40), (26, 14, 34)):
+    picture = night(5, (*DUSK[:2], VIOLET.dark, "#4c2850", "#742c48"), 54)
+    great_moon(picture, 53, 42, ramp("#662c4c", "#863e54", "#b05c60"))
+    for x, y, width in ((78, 24, 48), (176, 29, 52), (232, 14, 40), (26, 12, 34)):
         cloud(picture, x, y, width, NIGHT.light, "#742c48")
-    # The balustrade parts at the head of the stairs, where he stands against the moon.
-    sides = Picture(WIDTH, HEIGHT).fill(ridge(69, 2, 2, 22), NIGHT.mid)
-    for x in range(3, WIDTH, 17):
-        if abs(x - MIDDLE) > 44:
-            cottage(sides, x, 72 - x % 4, 10 + x % 5)
-    sides.fill(below(72), NIGHT.dark)
-    stone = mix(STONE, NIGHT.dark, 0.4)
+    # He stands against the moon in a gap between the gables; his memories, being faint, need their dark.
+    gables = polygon([(158, 83), (194, 42), (206, 51), (222, 35), (240, 50), (258, 39),
+                      (277, 52), (290, 45), (300, 52), (300, 83)])
+    gables |= rect(229, 33, 4, 12) | rect(266, 38, 3, 9)
+    gables |= gables.mirrored(MIDDLE)
+    picture.fill(gables, "#161228").fill(gables - gables.moved(0, 1), "#5c2c4c")
+    picture.fill(union(rect(x, 45, 2, 3) for x in (77, 221, 257)), SUN.dark)
+    stone = mix(STONE, NIGHT.dark, 0.72)
+    rail = Picture(WIDTH, HEIGHT)
     for x in range(1, WIDTH, 7):
-        sides.paste(roof.baluster().tinted(NIGHT.dark, 0.45), x, 70)
+        rail.paste(roof.baluster().tinted(NIGHT.dark, 0.72), x, 70)
     for y in (67, 79):
-        sides.shade(rect(-2, y, WIDTH + 4, 3), stone, INK, 1, 1)
-    picture.paste(sides.erase(rect(MIDDLE - 32, 0, 64, HEIGHT)))
-    for x in (MIDDLE - 35, MIDDLE + 35):
-        picture.shade(rect(x - 4, 65, 8, 18), stone, INK, 2, 1).shade(rect(x - 5, 63, 10, 3), stone, INK, 1, 1)
-        picture.ball(circle(x, 59, 3.4), stone, INK)
+        rail.shade(rect(-2, y, WIDTH + 4, 3), stone, INK, 1, 1)
+    picture.paste(rail.erase(rect(MIDDLE - 24, 0, 48, HEIGHT)))
+    for x in (MIDDLE - 25, MIDDLE + 25):
+        picture.shade(rect(x - 3, 66, 6, 17) | circle(x, 63, 3), stone, INK, 1, 1)
     paving(picture, 82, ramp("#221e38", "#403c60", "#5c5880"), 5)
     pool_of_light(picture, ROSE.mid, 60, 0.08)
-    keepsakes = [(roof.keepsake(scarf), x, 97) for scarf, x in ((COAT, 12), (PLUM, 28), (ROSE, 44))]
-    furnish(picture, (roof.chimney(24, 50, 2), 24, 86), (roof.alarm_bell(), 279, 89), gloom=0.5)
+    keepsakes = [(roof.keepsake(scarf), x, 98) for scarf, x in ((COAT, 12), (PLUM, 28), (ROSE, 44))]
+    furnish(picture, (roof.alarm_bell(), 26, 86), (roof.telescope(), 287, 96), gloom=0.5)
     furnish(picture, *keepsakes)
     return picture
 
