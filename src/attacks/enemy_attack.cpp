@@ -46,8 +46,6 @@ void enemy_attack::again(double frames) {
   pass_.over = true;
 }
 
-bool enemy_attack::attacking() { return gs().whoseTurn == WhoseTurn::enemy; }
-
 void enemy_attack::on_alarm(int which) {
   if (which == turn_over) {
     view().angle = 0;

@@ -23,7 +23,7 @@
 // A stream is a sequence of one step, so it needs no `now()`:
 //
 //   void floor_of_peas() {
-//     if (!attacking()) return;
+//     if (!enemy_attacks()) return;
 //     create_pea_normal(170 - 6 * repeats() % 26, 375, 0, 10);
 //     again(2);
 //   }
@@ -76,9 +76,6 @@ class enemy_attack : public Kind<enemy_attack, Attacker> {
 
   /// `while (looping()) { ... }` goes round its waits until a step returns.
   bool looping() const { return pass_.cursor <= pass_.due; }
-
-  /// The usual guard of a stream: the enemy's turn is not over.
-  static bool attacking();
 
   void on_alarm(int which) override;
   void on_step() override;

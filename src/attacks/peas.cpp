@@ -4,6 +4,7 @@
 #include "audio/sounds.h"
 #include "battle/hit.h"
 #include "battle/soul.h"
+#include "battle/turns.h"
 #include "core/core.h"
 
 void Pea::ripen(Temperature to) {
@@ -19,7 +20,7 @@ void Pea::ripen(Temperature to) {
 
 void Pea::on_contact() {
   if (temperature != Temperature::cold) return hurt();
-  if (gs().whoseTurn != WhoseTurn::enemy) return hit_box().expose_to(temperature);
+  if (!enemy_attacks()) return hit_box().expose_to(temperature);
   hurt();
   if (gs().hot) destroy();  // it melts
 }

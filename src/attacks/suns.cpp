@@ -2,6 +2,7 @@
 
 #include "art/attacks.h"
 #include "audio/sounds.h"
+#include "battle/turns.h"
 #include "core/core.h"
 
 namespace {
@@ -49,7 +50,7 @@ void Sun::on_step() {
 }
 
 void obj_hot_sun_normal::on_contact() {
-  temperature = gs().whoseTurn == WhoseTurn::enemy ? Temperature::hot : Temperature::plain;
+  temperature = enemy_attacks() ? Temperature::hot : Temperature::plain;
   hurt();
 }
 

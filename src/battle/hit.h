@@ -37,3 +37,5 @@ class obj_decision : public Kind<obj_decision> {
 };
 
 inline obj_decision& hit_box() { return the<obj_decision>(); }
+/// The heading to where the soul stood a frame ago; compare toward_soul.
+inline double toward_hit_box(Point from) { return heading_between(from, hit_box().position()); }

@@ -6,6 +6,7 @@
 #include "battle/platforms.h"
 #include "battle/soul_gear.h"
 #include "battle/spear.h"
+#include "battle/turns.h"
 #include "core/core.h"
 #include "core/effects.h"
 
@@ -46,7 +47,6 @@ std::optional<Side> floor_side() {
   }
 }
 
-bool enemy_attacks() { return gs().whoseTurn == WhoseTurn::enemy; }
 bool under_fire() { return enemy_attacks() || gs().whoseTurn == WhoseTurn::omg_call; }
 
 double base_step() { return 4 - 2 * gs().cold - 2 * cancel_held(); }

@@ -58,6 +58,7 @@ class obj_soul : public Kind<obj_soul, Heart> {
 };
 
 inline obj_soul& soul() { return the<obj_soul>(); }
+inline double toward_soul(Point from) { return heading_between(from, soul().position()); }
 
 void turn_soul_red();
 void turn_soul_orange();     // never stops

@@ -13,7 +13,7 @@ void obj_bullet::on_create() {
 
 void obj_bullet::on_step() {
   set_heading(angle + 90);
-  if (x < 0 || x > screen_width || y < 0 || y > screen_height) destroy();
+  if (off_screen(position())) destroy();
 }
 
 void obj_purple_line::on_create() { depth = depths::inside_box; }

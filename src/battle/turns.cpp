@@ -43,3 +43,5 @@ void enemy_turn() {
   gs().invincible = false;
   if (Attacker* scheduler = first<Attacker>()) scheduler->start_turn();
 }
+
+bool enemy_attacks() { return gs().whoseTurn == WhoseTurn::enemy; }

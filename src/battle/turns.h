@@ -18,6 +18,8 @@ void spare();
 
 /// Lets the soul move, and has the room's scheduler play this turn's attack.
 void enemy_turn();
+/// Whether the enemy's turn is running: the usual guard of a stream.
+bool enemy_attacks();
 
 /// The scheduler, as far as the frame knows it; see attacks/enemy_attack.h.
 class Attacker : public Kind<Attacker> {

@@ -38,6 +38,15 @@ struct Rect {
 };
 
 inline constexpr Rect whole_screen{0, 0, screen_width, screen_height};
+inline constexpr Point screen_center{screen_width / 2, screen_height / 2};
+
+/// How far beyond the screen's edges a point lies; negative on the screen.
+inline double off_screen_by(Point p) {
+  return std::max({-p.x, p.x - screen_width, -p.y, p.y - screen_height});
+}
+inline bool off_screen(Point p, double margin = 0) { return off_screen_by(p) > margin; }
+/// The same, for the left and the right edge alone.
+inline bool past_the_sides(Point p, double margin) { return off_screen({p.x, 0}, margin); }
 
 /// The rectangle with its top-left corner at (x, y).
 Rect rect_at(double x, double y, double width, double height);

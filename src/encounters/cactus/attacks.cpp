@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr Point screen_center{320, 240};
 constexpr BoxEdges spear_box{300, 340, 220, 260};
 constexpr double ring_radius = 150;
 
@@ -70,8 +69,6 @@ void last_barrage() {
 }
 
 // Loose thorns.
-
-double toward_soul(Point from) { return heading_between(from, hit_box().position()); }
 
 /// Six cold thorns that draw back through one point and then burst from it.
 void frost_star(Point center, double turn) {
@@ -231,7 +228,7 @@ void cactus_attack::pincer() {
   for (int side : {1, -1}) {
     for (double y : {280, 420}) {
       const Point at{320.0 + side * 15 * repeats(), y};
-      create_cold_thorn(at, toward_soul(at), 0);
+      create_cold_thorn(at, toward_hit_box(at), 0);
     }
   }
   again(2);
@@ -369,7 +366,7 @@ void cactus_attack::last_stand() {
         frost_star(center, random_real(0, 360));
       }
       const Point at = random_point_outside_box();
-      create_thorn(at, toward_soul(at), 1);
+      create_thorn(at, toward_hit_box(at), 1);
     }
     wait(8);
   }
@@ -402,7 +399,7 @@ void cactus_attack::crossfire() {
   if (volleys_left == 0) return my_turn_in(60);
   for (const auto spawn : {create_thorn, create_thorn, create_cold_thorn}) {
     const Point at{choose({520.0, 120.0}), random_real(0, screen_height)};
-    spawn(at, toward_soul(at), 0, {});
+    spawn(at, toward_hit_box(at), 0, {});
   }
   --volleys_left;
   again(std::max(volleys_left / 2, 5));

@@ -13,7 +13,7 @@ constexpr double seed_cost = 5;
 /// Slows, fades in, and goes once it is well off the screen.
 void drift(Instance& pellet) {
   if (pellet.speed() > 0) pellet.set_speed(approach(pellet.speed(), 0, 0.2));
-  if (pellet.x < -100 || pellet.x > 740 || pellet.y < -100 || pellet.y > 580) pellet.destroy();
+  if (off_screen(pellet.position(), 100)) pellet.destroy();
   pellet.alpha = approach(pellet.alpha, 1, 0.1);
 }
 

@@ -78,7 +78,7 @@ class peashooter_encounter : public Kind<peashooter_encounter, Encounter> {
   bool sweeps(const Prop& prop) const override { return prop.swept && !is<Sun>(prop); }
   std::optional<double> power_of(const Bullet& bullet) const override {
     const bool sunlight = is<Sun>(bullet) || is<obj_sunbeam>(bullet);
-    if (sunlight && gs().whoseTurn != WhoseTurn::enemy) return std::nullopt;
+    if (sunlight && !enemy_attacks()) return std::nullopt;
     return is<Sun>(bullet) ? 4 : bullet.power();
   }
 

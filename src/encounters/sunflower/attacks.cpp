@@ -9,7 +9,6 @@ namespace {
 
 constexpr double pitch = 26;  // of a wall of suns
 constexpr double floor_y = 375;
-constexpr Point screen_center{320, 240};
 constexpr BoxEdges path_start{24, 159, 255, 390};
 
 /// The height of a row of suns in the wide box, from 0 at the ceiling to 4.

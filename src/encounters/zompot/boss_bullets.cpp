@@ -18,7 +18,7 @@ class obj_seed_omg : public Kind<obj_seed_omg, BossBullet> {
   void on_alarm(int) override { set_speed(speed_); }
   void on_step() override {
     angle += 10;
-    if (past_the_sides(*this) || y < -100 || y > 580) destroy();
+    if (off_screen(position(), 100)) destroy();
   }
 };
 
@@ -64,7 +64,7 @@ class obj_poolcleaner : public Kind<obj_poolcleaner, BossBullet> {
   }
   void on_step() override {
     set_hspeed(hspeed() + 1);
-    if (past_the_sides(*this)) destroy();
+    if (past_the_sides(position(), 100)) destroy();
   }
 };
 
@@ -80,7 +80,7 @@ class obj_sb : public Kind<obj_sb, BossBullet> {
   void on_step() override {
     set_hspeed(hspeed() - 1);
     y = y_ + 50 * std::sin(++timer / 3);
-    if (past_the_sides(*this)) destroy();
+    if (past_the_sides(position(), 100)) destroy();
   }
 
   double timer = 0;
@@ -124,7 +124,7 @@ class obj_rake : public Kind<obj_rake, BossBullet> {
   }
   void on_step() override {
     angle = heading();
-    if (past_the_sides(*this)) destroy();
+    if (past_the_sides(position(), 100)) destroy();
   }
 };
 

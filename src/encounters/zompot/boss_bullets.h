@@ -25,6 +25,3 @@ void create_poolcleaner(double y);
 void create_phono(double y);
 void create_money(double x, double y, double speed, double heading);
 void create_rake(double x, double y, double speed, double heading);
-
-/// Whether a thing is more than 100 pixels beyond the left or the right edge.
-inline bool past_the_sides(const Instance& thing) { return thing.x < -100 || thing.x > 740; }

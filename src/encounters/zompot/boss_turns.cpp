@@ -11,7 +11,7 @@
 
 namespace {
 
-bool boss_attacks() { return is_boss_turn() && gs().whoseTurn == WhoseTurn::enemy; }
+bool boss_attacks() { return is_boss_turn() && enemy_attacks(); }
 
 /// One big ball drops from the jaw at once; the rest are a long while on their way.
 void fire_balls(int volley) {
@@ -30,11 +30,11 @@ void fire_balls(int volley) {
 void spray_money() {
   const Point left = arm_rose(-1);
   for (int piece = 0; piece < 15; ++piece) {
-    create_money(left.x, left.y, 17.5, heading_to_soul(left) + 45 - 24 * piece);
+    create_money(left.x, left.y, 17.5, toward_hit_box(left) + 45 - 24 * piece);
   }
   const Point right = arm_rose(1);
   for (double aside : {30, 0, -30})
-    create_money(right.x, right.y, 20, heading_to_soul(right) + aside);
+    create_money(right.x, right.y, 20, toward_hit_box(right) + aside);
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void zompot_attack::seed_rings() {
     for (int seed = 0; seed < 6; ++seed) {
       if (now()) {
         const Point place = ring_center_ - polar(50, ring_angle_ + 60 * seed);
-        create_seed_omg(place.x, place.y, 25, heading_to_soul(place), 22 - seed);
+        create_seed_omg(place.x, place.y, 25, toward_hit_box(place), 22 - seed);
       }
       wait(2);
     }

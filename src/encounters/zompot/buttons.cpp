@@ -43,7 +43,7 @@ class obj_act_button_s6 : public Kind<obj_act_button_s6, obj_act_button_enemy> {
 
 template <class Button>
 Button& throw_at_soul(Point from) {
-  return launch<Button>(from, heading_to_soul(from), 24);
+  return launch<Button>(from, toward_hit_box(from), 24);
 }
 
 class obj_fight_button_enemy : public Kind<obj_fight_button_enemy, DriftingButton> {

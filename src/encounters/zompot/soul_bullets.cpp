@@ -135,7 +135,7 @@ class obj_hot_football_glove : public Kind<obj_hot_football_glove, Glove> {
 class Pogo : public Kind<Pogo, SoulBullet> {
   void on_step() override {
     hop(*this);
-    if (past_the_sides(*this)) destroy();
+    if (past_the_sides(position(), 100)) destroy();
   }
 };
 
@@ -151,17 +151,13 @@ class obj_cold_pogo : public Kind<obj_cold_pogo, Pogo> {
 
 // Green.
 
-bool off_screen(const Instance& thing) {
-  return thing.x < 0 || thing.x > screen_width || thing.y < 0 || thing.y > screen_height;
-}
-
 class Spark : public Kind<Spark, SoulBullet> {
  protected:
   Spark() { set_speed(15); }
 
  private:
   void on_step() override {
-    if (off_screen(*this)) destroy();
+    if (off_screen(position())) destroy();
     angle = heading();
   }
 };
@@ -250,7 +246,7 @@ void create_puzzle(double x, double y, double speed, double heading, double angl
 
 void create_football(Point from, double side) {
   auto& ball = create<obj_football>(from);
-  ball.set_heading(heading_to_soul(from));
+  ball.set_heading(toward_hit_box(from));
   ball.scale_x = side;
 }
 

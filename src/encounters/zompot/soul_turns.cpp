@@ -104,7 +104,7 @@ void zompot_attack::puzzle_pieces() {
 void zompot_attack::jackboxes() {
   if (!turn_track_playing()) return;
   const double inward = random_real(0, 360);
-  const Point from = Point{320, 240} - polar(400, inward);
+  const Point from = screen_center - polar(400, inward);
   if (repeats() == 30) {
     create_act_button_s5(from.x, from.y, 25, inward);
   } else {

@@ -36,8 +36,6 @@ bool turn_track_playing() {
   return turn == gs().turn && sound_playing(track_of_turn(turn));
 }
 
-double heading_to_soul(Point from) { return heading_between(from, hit_box().position()); }
-
 void set_stage(BoxEdges edges, double soul_y) {
   soul().move_to({320, soul_y});
   // A mark outside the old box needs the new one at once, or the soul is dragged off it.

@@ -19,9 +19,6 @@ Sound track_of_turn(int turn);
 /// Whether a whole turn is running and its track has not ended.
 bool turn_track_playing();
 
-/// Toward the hit-box, at which everything is aimed.
-double heading_to_soul(Point from);
-
 /// Moves the box, and puts the soul in the middle of its width.
 void set_stage(BoxEdges edges, double soul_y);
 inline void set_boss_stage() { set_stage(boss_box, 380); }

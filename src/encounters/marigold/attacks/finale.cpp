@@ -15,7 +15,7 @@ constexpr int last_step = 60;
 /// Two pairs of blasters that close like scissors.
 void scissor_blasters(int step) {
   for (double heading : {110 + 7 * step, 250 - 7 * step, 290 + 7 * step, 70 - 7 * step}) {
-    const Point at = stage_center - polar(200, heading);
+    const Point at = screen_center - polar(200, heading);
     create_gun_blaster(at.x, at.y, heading, 20, 0.5);
   }
 }
@@ -60,7 +60,7 @@ void marigold_attack::finale() {
 
 /// The left shell walks down the screen and back up, and the right one the other way.
 void marigold_attack::fireworks() {
-  if (!attacking()) return;
+  if (!enemy_attacks()) return;
   const double walked = 80 * (4 - std::abs(repeats() % 9 - 4));
   create_stormstar(100, 80 + walked, 0, 20, 10, 20, any_angle());
   create_stormstar(540, 400 - walked, 180, 20, 10, 20, any_angle());
@@ -74,7 +74,7 @@ void marigold_attack::spin_stage() {
     again(1);
   }
   wait(1);
-  if (now() && attacking()) {
+  if (now() && enemy_attacks()) {
     if (repeats() == 0) create<black7>(320, 240);
     view().angle += rotate_tmp;
     again(1);

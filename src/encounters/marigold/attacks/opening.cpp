@@ -20,7 +20,7 @@ void column_with_gap() {
 }
 
 void opening_firework() {
-  const double at_fight = heading_between(stage_center, the<fight_button>().position());
+  const double at_fight = heading_between(screen_center, the<fight_button>().position());
   create_stormstar(320, 240, 270, 28, 14, 35, at_fight);
 }
 
@@ -46,7 +46,7 @@ void marigold_attack::overture() {
   }
   wait(40);
   for (int column = 0; column < overture_columns; ++column) {
-    if (now() && !attacking()) return opening_firework();
+    if (now() && !enemy_attacks()) return opening_firework();
     if (now()) column_with_gap();
     wait(40);
   }
@@ -61,7 +61,7 @@ void marigold_attack::overture() {
 }
 
 void marigold_attack::coin_rain() {
-  if (attack_cnt >= overture_columns || !attacking()) return;
+  if (attack_cnt >= overture_columns || !enemy_attacks()) return;
   if (attack_cnt % 2 == 0) {
     create_cold_coin(gs().left + 13, gs().top - 28, 270, 6, 6, 100);
     create_cold_coin(gs().right - 13, gs().top - 28, 270, 6, 6, 100);
@@ -127,7 +127,7 @@ void marigold_attack::saw_in_half() {
   if (now()) {
     for (int i = 0; i < 3; ++i) {
       const double x = 190 + 70 * i;
-      create_stormstar(x, 150, 270, 20 + 10 * i, 20, 12, at_soul(x, 150));
+      create_stormstar(x, 150, 270, 20 + 10 * i, 20, 12, toward_hit_box({x, 150}));
     }
     create_gun_blaster(480, 345, 180, 10, 1);
   }

@@ -16,8 +16,6 @@
 
 namespace repertoire {
 
-inline constexpr Point stage_center{320, 240};
-
 /// Marigold leaves the stage to the box and the soul.
 inline void set_scene(BoxEdges edges, Point soul_at = arena_center) {
   marigold().vanish();
@@ -31,7 +29,5 @@ inline void pull_box(BoxEdges edges, Point by) {
 }
 
 inline double any_angle() { return random_real(0, 360); }
-
-inline double at_soul(double x, double y) { return heading_between({x, y}, hit_box().position()); }
 
 }  // namespace repertoire

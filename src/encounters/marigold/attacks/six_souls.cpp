@@ -81,7 +81,7 @@ void marigold_attack::drift_box() {
 void marigold_attack::canes_and_blasters() {
   if (!box_drifting()) return;
   for (int i = 0; i < 3; ++i) create_m_pole(20, random_height(gs().top, gs().bottom), 0, 90, 0);
-  for (double x : {150, 490}) create_gun_blaster(x, 400, at_soul(x, 400), 5, 0.4);
+  for (double x : {150, 490}) create_gun_blaster(x, 400, toward_hit_box({x, 400}), 5, 0.4);
   again(20);
 }
 
@@ -188,7 +188,7 @@ void marigold_attack::purple_review() {
   for (int shell = 0; shell < 30; ++shell) {
     if (now()) {
       const double x = random_int(190, 450);
-      create_stormstar(x, 150, 225, 30, 15, 5, at_soul(x, 150));
+      create_stormstar(x, 150, 225, 30, 15, 5, toward_hit_box({x, 150}));
     }
     wait(10);
   }
@@ -230,7 +230,7 @@ void marigold_attack::green_clowns() {
   for (int clown = 0; clown < 20; ++clown) {
     if (now()) {
       const double heading = any_angle();
-      const Point from = stage_center - polar(400, heading);
+      const Point from = screen_center - polar(400, heading);
       create_m_jackbox(from.x, from.y, heading);
     }
     wait(10);
@@ -254,7 +254,7 @@ void marigold_attack::green_clowns() {
 }
 
 void marigold_attack::orbit_box() {
-  if (!attacking()) return;
+  if (!enemy_attacks()) return;
   pull_box({300, 340, 220, 260}, round_from_bottom(130, 130, repeats() / 20.0));
   again(1);
 }

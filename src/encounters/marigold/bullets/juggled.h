@@ -17,9 +17,3 @@ T& juggle(Point from, double heading, double speed, double spin) {
   thrown.rotate_angle = spin;
   return thrown;
 }
-
-/// Whether an instance is more than `margin` pixels beyond the screen.
-inline bool off_stage(const Instance& thing, double margin) {
-  return thing.x < -margin || thing.x > screen_width + margin || thing.y < -margin ||
-         thing.y > screen_height + margin;
-}

@@ -22,7 +22,7 @@ class obj_star : public Kind<obj_star, Juggled> {
   void on_create() override { sprite = spr_star; }
   void on_step() override {
     Juggled::on_step();
-    if (off_stage(*this, 20)) destroy();
+    if (off_screen(position(), 20)) destroy();
   }
   void on_draw() override { draw_with_trail(*this); }
 };

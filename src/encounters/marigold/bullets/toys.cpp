@@ -17,7 +17,7 @@ class obj_m_pole : public Kind<obj_m_pole, Juggled> {
       set_speed(20);
       dashing = true;
     }
-    if (dashing && off_stage(*this, 100)) destroy();
+    if (dashing && off_screen(position(), 100)) destroy();
   }
 
   bool dashing = false;
@@ -44,7 +44,7 @@ class obj_m_football : public Kind<obj_m_football, Juggled> {
   void on_step() override {
     Juggled::on_step();
     alpha = approach(alpha, 1, 0.1);
-    if (speed() != creeping_speed && off_stage(*this, 200)) destroy();
+    if (speed() != creeping_speed && off_screen(position(), 200)) destroy();
   }
 };
 
@@ -58,7 +58,7 @@ class obj_m_pogo : public Kind<obj_m_pogo, Bullet> {
       mm_play(snd_pogo);
     }
     set_vspeed(vspeed() + 1);
-    if (x < -100 || x > 740) destroy();
+    if (past_the_sides(position(), 100)) destroy();
   }
 };
 

@@ -14,7 +14,7 @@ class obj_m_boom_effect : public Kind<obj_m_boom_effect, Bullet> {
   }
 
   void on_step() override {
-    if (off_stage(*this, 0)) return destroy();
+    if (off_screen(position())) return destroy();
     angle = heading();
     add_speed(0.5);
   }

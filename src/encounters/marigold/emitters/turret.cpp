@@ -10,7 +10,7 @@ namespace {
 class obj_gunbolt : public Kind<obj_gunbolt, Bullet> {
   void on_create() override { sprite = spr_gunbolt; }
   void on_step() override {
-    if (off_stage(*this, 20)) destroy();
+    if (off_screen(position(), 20)) destroy();
   }
 };
 
@@ -33,8 +33,8 @@ class obj_gun_shot : public Kind<obj_gun_shot> {
   }
 
   void on_step() override {
-    angle = heading_between(position(), hit_box().position());
-    if (off_stage(*this, 250)) return destroy();  // out of sight, however the view is turned
+    angle = toward_hit_box(position());
+    if (off_screen(position(), 250)) return destroy();  // out of sight, however the view is turned
     if (speed() > 0 || cnt <= 0) return add_speed(-1);
     set_speed(0);
     work();

@@ -81,7 +81,7 @@ void marigold_pe_battle_p1_player::on_end_step() {
 
 void marigold_pe_battle_p1_player::on_draw() {
   if (!gs().colorful) return;
-  if (gs().whoseTurn == WhoseTurn::enemy) magnifier.draw();
+  if (enemy_attacks()) magnifier.draw();
   draw_streamers();
   draw_walls();
 }

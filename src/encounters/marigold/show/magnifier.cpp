@@ -6,7 +6,7 @@ namespace {
 
 /// From the middle of the close-up to its top-left corner, in the room, however the view is turned.
 Point toward_corner(double zoom) {
-  return polar(100 * zoom, heading_between(View().center(), {}) - view().angle);
+  return polar(100 * zoom, heading_between(screen_center, {}) - view().angle);
 }
 
 void slide_view_to(Point corner) {

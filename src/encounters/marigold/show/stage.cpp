@@ -54,15 +54,15 @@ void obj_dt3_view::draw_capture(const Surface& screen) {
 }
 
 void obj_dt3_view::draw_tiles(const Surface& screen) const {
-  const Point middle = View().center();
   const double turned = view().angle;
   // Each copy turns about its own middle, so that the wall stays centred.
-  const Point to_corner = polar(distance(middle, {}) * scale, heading_between(middle, {}) + turned);
+  const Point to_corner =
+      polar(distance(screen_center, {}) * scale, heading_between(screen_center, {}) + turned);
   const int reach = static_cast<int>(std::ceil(1 / scale)) - 1;
   for (int column = -reach; column <= reach; ++column) {
     for (int row = -reach; row <= reach; ++row) {
       const Point at =
-          middle + to_corner + Point(screen_width * column, screen_height * row) * scale;
+          screen_center + to_corner + Point(screen_width * column, screen_height * row) * scale;
       screen.draw(at.x, at.y, {.scale_x = scale, .scale_y = scale, .angle = turned});
     }
   }

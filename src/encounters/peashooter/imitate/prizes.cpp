@@ -127,7 +127,7 @@ class obj_i_s_candy : public Kind<obj_i_s_candy, Bullet> {
 
   void on_draw() override {
     if (!aiming) return draw_self();
-    angle = heading_between(position(), soul().position()) + wiggle;
+    angle = toward_soul(position()) + wiggle;
     set_heading(angle);
     flash_warning(position(), position() + polar(700, angle), ++timer);
   }

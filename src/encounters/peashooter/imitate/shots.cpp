@@ -54,16 +54,11 @@ ParticleType haze(double backward) {
           .blend = Blend::additive};
 }
 
-/// How far beyond the screen's nearest edge; negative on the screen.
-double off_screen_by(Point p) {
-  return std::max({-p.x, p.x - screen_width, -p.y, p.y - screen_height});
-}
-
 class obj_gatling_bullet : public Kind<obj_gatling_bullet, BrotherShot> {
   void on_create() override { sprite = spr_gatling_bullet; }
 
   void on_step() override {
-    if (off_screen_by(position()) > 0) destroy();
+    if (off_screen(position())) destroy();
     angle = heading();
   }
 };
@@ -136,7 +131,7 @@ void obj_ice_cone::on_step() {
 void obj_ice_cone::stop() {
   state = turning;
   angle_cur = wrap_degrees(angle);
-  angle_tar = angle_cur + wrap_degrees(heading_between(position(), soul().position()) - angle_cur);
+  angle_tar = angle_cur + wrap_degrees(toward_soul(position()) - angle_cur);
   shoot = parting = off_screen_by(position()) < 30;
   if (shoot) alarm[aim] = 5;
   alarm[fire] = 30;
@@ -180,7 +175,7 @@ void obj_repea::on_step() {
     case paired: spin_on(); break;
     case gone: return;
   }
-  if (off_screen_by(position()) > 100) {
+  if (off_screen(position(), 100)) {
     state = gone;
     alarm[end] = trail_lingers;
   }

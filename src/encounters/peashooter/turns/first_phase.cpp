@@ -7,8 +7,6 @@ using namespace peashooter_turns;
 
 namespace {
 
-constexpr Point ring_center{320, 240};
-
 void duel_volley(int step) {
   if (step > 5) {
     const Point from = middle - polar(150, random_real(0, 360));
@@ -125,7 +123,7 @@ void peashooter_attack::wall_to_wall() {
 }
 
 void peashooter_attack::border_of_peas() {
-  if (!attacking()) return;
+  if (!enemy_attacks()) return;
   const double back = stagger(6, repeats());
   for (double y : {255, 390}) cold(465 + back, y, 180, 10);
   hot(205, 240 - back, 270, 10);
@@ -134,7 +132,7 @@ void peashooter_attack::border_of_peas() {
 }
 
 void peashooter_attack::upright_platforms() {
-  if (!attacking()) return;
+  if (!enemy_attacks()) return;
   create_purple_platform(180, 286, 8, 3, 0, 270);
   create_purple_platform(150, 358, 8, 3, 0, 270);
   plain(465, 322, 180, 5);
@@ -334,10 +332,10 @@ void peashooter_attack::ring_of_blasters() {
     cut_to({250, 390, 170, 310});
     peashooter().frame = spent;
     peashooter().action = false;
-    soul().move_to(ring_center);
+    soul().move_to(screen_center);
     for (int i = 0; i <= 50; ++i) {
       for (double arm : {0, 90}) {
-        blaster_at(ring_center, 150, 7.2 * i + arm, 100 + 2 * i, 0.5, still);
+        blaster_at(screen_center, 150, 7.2 * i + arm, 100 + 2 * i, 0.5, still);
       }
     }
   }

@@ -185,7 +185,7 @@ void peashooter_attack::floor_and_ceiling() {
 }
 
 void peashooter_attack::conveyors() {
-  if (!attacking()) return;
+  if (!enemy_attacks()) return;
   const double back = stagger(6, repeats());
   plain(170 - back, 270, 0, 10);
   plain(470 + back, 375, 180, 10);
@@ -296,7 +296,7 @@ void peashooter_attack::swing_and_springs() {
 
 /// The upper one stops before the soul is thrown to the ceiling.
 void peashooter_attack::leftward_belts() {
-  if (!attacking()) return;
+  if (!enemy_attacks()) return;
   const double start_x = 470 + stagger(6, repeats());
   if (attack_cnt < 8) plain(start_x, 270, 180, 10);
   plain(start_x, 375, 180, 10);

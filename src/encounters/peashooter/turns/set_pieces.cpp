@@ -19,8 +19,6 @@ bool ease_into_box(Platform& platform, double from) {
   return on_its_way;
 }
 
-bool enemy_attacks() { return gs().whoseTurn == WhoseTurn::enemy; }
-
 /// A small platform that warns, springs up through the box and falls back.
 class obj_peashooter_attacker2 : public Kind<obj_peashooter_attacker2, SetPiece> {
   void on_create() override {

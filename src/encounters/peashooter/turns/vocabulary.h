@@ -41,8 +41,6 @@ inline double stagger(int stride, int firing) { return stride * firing % 26; }
 /// The bend of a gap that sweeps ever more gently from column to column.
 inline double sweep(int column, double columns) { return 39 * std::tan(1 - column / columns); }
 
-inline double toward_soul(Point from) { return heading_between(from, soul().position()); }
-
 /// An upright wall: `each` peas going up from `above`, and as many going down from `below`.
 void gapped_column(PeaSpawner pea, double x, double above, double below, int each, double heading,
                    double speed, SpawnFlags flags = {});
