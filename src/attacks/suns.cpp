@@ -33,7 +33,7 @@ T& create_line(Point through, double angle, int frames) {
 }  // namespace
 
 void flash_warning(Point from, Point to, int cnt) {
-  draw_line(from, to, 1, cnt % 2 == 1 ? colors::yellow : colors::red);
+  draw_line(from, to, 1, colors::warning(cnt));
   mm_play(snd_warning);
 }
 

@@ -40,7 +40,7 @@ Sun& create_sun_easing(double x, double y, double heading, double speed, double 
 Sun& create_hot_sun_easing(double x, double y, double heading, double speed, double slowing,
                            double spin, SpawnFlags = {});
 
-/// Draws one frame of a warning line, and beeps: yellow for an odd `cnt`, red for an even one.
+/// Draws one frame of a warning line, and beeps. `cnt` counts its frames.
 void flash_warning(Point from, Point to, int cnt);
 
 /// A flickering line where something is about to pass.

@@ -1,12 +1,18 @@
 // Where things stand in every battle, on the screen and in depth.
 #pragma once
 
+#include <algorithm>
+
 #include "core/box.h"
+#include "core/game_state.h"
 
 inline constexpr BoxEdges wide_box{190, 450, 255, 390};
 
 /// The middle of the square box and of the wide one.
 inline constexpr Point arena_center{320, 322.5};
+
+/// What the HUD and the buttons hang from: the usual box's floor, or a lower one's.
+inline double hud_ceiling() { return std::max(gs().bottom, menu_box.bottom); }
 
 /// From the back to the front. The box's fill is at 2 and its frame at 0.
 namespace depths {

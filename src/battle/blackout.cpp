@@ -13,9 +13,8 @@ void black_objects::on_alarm(int which) {
     gs().invincible = false;
     destroy();
   } else if (which == fade) {
-    alpha -= 0.05;
     alarm[fade] = 1;
-    if (at_most(alpha, 0)) destroy();
+    fade_by(0.05);
   }
 }
 

@@ -31,13 +31,11 @@ void BodyPart::on_draw() {
 void HurtShake::on_alarm(Instance& body, int which) {
   enum Alarm { start, jerk };
   if (which == start) {
-    body.x += 10;
-    move_cnt = -20;
-    body.alarm[jerk] = 2;
-  } else if (which == jerk && move_cnt != 0) {
-    body.x += move_cnt;
-    move_cnt = -approach(move_cnt, 0, 2);
-    body.alarm[jerk] = 2;
+    shudder_.start(body.x);
+    body.alarm[jerk] = Shudder::period;
+  } else if (which == jerk && !shudder_.over()) {
+    shudder_.jerk(body.x);
+    body.alarm[jerk] = Shudder::period;
   }
 }
 

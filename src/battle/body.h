@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/enemy_record.h"
+#include "core/effects/shaker.h"
 
 /// A part that turns to dust with its record.
 class BodyPart : public Kind<BodyPart> {
@@ -26,7 +27,7 @@ class HurtShake {
   void on_alarm(Instance& body, int which);
 
  private:
-  double move_cnt = 0;  // the next jerk, with its direction
+  Shudder shudder_;
 };
 
 /// The part to name as the record's `main`: it rides on the box, shakes when struck, and dodges.

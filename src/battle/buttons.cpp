@@ -27,7 +27,7 @@ bool CommandButton::chosen() const {
 }
 
 void CommandButton::on_step() {
-  if (follows_box) y = std::max(gs().bottom, 390.0) + 60;
+  if (follows_box) y = hud_ceiling() + 60;
   if (!chosen()) lit_ = false;
 }
 

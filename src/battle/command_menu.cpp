@@ -10,6 +10,7 @@
 #include "battle/soul.h"
 #include "battle/turns.h"
 #include "core/core.h"
+#include "core/cursor.h"
 #include "core/death.h"
 #include "core/items.h"
 #include "core/typewriter.h"
@@ -97,15 +98,6 @@ void hide_cursor() {
   soul().move_to({1000, 1000});
 }
 
-/// Moves a cursor round a ring of `count` places.
-void move_cursor(int& cursor, int count, Key back, Key forth, int stride = 1) {
-  for (Key key : {back, forth}) {
-    if (!key_pressed(key)) continue;
-    cursor = (cursor + count + (key == forth ? stride : -stride)) % count;
-    mm_play(snd_select);
-  }
-}
-
 /// Whether confirm is pressed on something that can be chosen.
 bool chose(bool available = true) {
   if (!confirm_pressed() || !available) return false;
@@ -146,7 +138,7 @@ void pick_enemy(void (*go_on)()) {
   const int enemy_cnt = static_cast<int>(enemies().size());
   if (enemy_cnt == 0) return back_to_commands();
   point_at(gs().enemy_option);
-  move_cursor(gs().enemy_option, enemy_cnt, Key::up, Key::down);
+  move_cursor(gs().enemy_option, enemy_cnt);
   if (chose()) go_on();
   if (backed_out()) back_to_commands();
 }
@@ -165,7 +157,7 @@ void pick_act() {
 void pick_item() {
   point_at(gs().item_option % items_per_page);
   const int page = item_page();
-  move_cursor(gs().item_option, inventory_size, Key::up, Key::down);
+  move_cursor(gs().item_option, inventory_size);
   if (item_page() != page) list_items();
   if (chose(gs().item_list[gs().item_option] != items::none)) {
     destroy_all<menu_text_static>();
@@ -176,7 +168,7 @@ void pick_item() {
 
 void pick_mercy() {
   point_at(gs().mercy_option);
-  move_cursor(gs().mercy_option, mercy_option_count, Key::up, Key::down);
+  move_cursor(gs().mercy_option, mercy_option_count);
   if (gs().mercy_option == spare_option) {
     if (chose()) anyone_spareable() ? spare() : encounter().on_spare_refused();
   } else if (chose(encounter().allows_suicide())) {

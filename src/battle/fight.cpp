@@ -25,8 +25,7 @@ class fight_board : public Kind<fight_board> {
   void on_step() override {
     if (!fight_end) return;
     scale_x = (gs().right - gs().left) / (menu_box.right - menu_box.left);
-    alpha -= 0.1;
-    if (at_most(alpha, 0)) destroy();
+    fade_by(0.1);
   }
 };
 
@@ -139,8 +138,7 @@ void fight_pointer::on_step() {
     x = board_middle - std::cos(move_timer) * sweep;
     move_timer += 0.08;
   }
-  if (fight_end) alpha -= 0.1;
-  if (at_most(alpha, 0)) destroy();
+  if (fight_end) fade_by(0.1);
 }
 
 void fight_pointer::on_draw() {

@@ -67,8 +67,7 @@ void HoppingMark::on_step() {
     stopped = at_least(vspeed(), 0);
     if (stopped) alarm[0] = 10;
   }
-  if (fading_) alpha -= 0.1;
-  if (at_most(alpha, 0)) destroy();
+  if (fading_) fade_by(0.1);
 }
 
 void obj_miss::on_create() {

@@ -6,8 +6,7 @@
 
 namespace {
 
-/// The top of the line, which a low box pushes down.
-double line_top() { return std::max(gs().bottom, 390.0) + 10; }
+double line_top() { return hud_ceiling() + 10; }
 
 double shown_hp() { return std::max(gs().hp, 0.0); }
 

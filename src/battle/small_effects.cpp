@@ -8,8 +8,7 @@ void black_start_battle::on_create() { depth = -1e12; }
 
 void black_start_battle::on_draw() {
   fill_rect(whole_screen, colors::black, alpha);
-  alpha -= 0.1;
-  if (at_most(alpha, 0)) destroy();
+  fade_by(0.1);
 }
 
 void obj_cloud::on_create() {
@@ -21,8 +20,7 @@ void obj_cloud::on_create() {
 void obj_cloud::on_step() {
   set_scale(scale_x + 0.1);
   angle += 5;
-  alpha -= 0.1;
-  if (at_most(alpha, 0)) destroy();
+  fade_by(0.1);
 }
 
 void attack_white::on_create() {

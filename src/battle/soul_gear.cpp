@@ -34,8 +34,7 @@ void soul_change_effect::on_step() {
   frame = soul().frame;
   angle = soul().angle;
   set_scale(scale_x + 0.75);
-  alpha -= 0.1;
-  if (at_most(alpha, 0)) destroy();
+  fade_by(0.1);
 }
 
 void soul_orange_effect::on_create() {
@@ -44,7 +43,4 @@ void soul_orange_effect::on_create() {
   depth = depths::inside_box;
 }
 
-void soul_orange_effect::on_step() {
-  alpha -= 0.1;
-  if (at_most(alpha, 0)) destroy();
-}
+void soul_orange_effect::on_step() { fade_by(0.1); }

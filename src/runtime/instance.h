@@ -107,6 +107,11 @@ class Instance {
 
   /// Runs its destroy handler, once. Its fields stay readable until the frame ends.
   void destroy();
+  /// Takes `step` off its alpha, and destroys it once none is left.
+  void fade_by(double step) {
+    alpha -= step;
+    if (at_most(alpha, 0)) destroy();
+  }
   /// False once it is destroyed, has changed kind or was left behind in another room.
   bool alive() const { return alive_; }
 

@@ -6,6 +6,7 @@
 
 #include "audio/sounds.h"
 #include "core/core.h"
+#include "core/cursor.h"
 #include "core/items.h"
 #include "core/stats.h"
 #include "core/typewriter.h"
@@ -170,22 +171,22 @@ class MenuHeart : public Kind<MenuHeart, obj_soul_overworld> {
     game_state& game = gs();
     switch (game.whoseTurn) {
       case bag:
-        steer(game.option, check_phone() ? call_entry + 1 : stat_entry + 1);
+        move_cursor(game.option, check_phone() ? call_entry + 1 : stat_entry + 1);
         if (confirm_pressed()) open_page();
         break;
       case bag_item:
-        steer(game.item_option, inventory_size);
+        move_cursor(game.item_option, inventory_size);
         if (confirm_pressed() && game.item_list[game.item_option] != items::none) {
           game.item_option_option = use_action;
           turn_to(bag_item_option);
         }
         break;
       case bag_item_option:
-        steer(game.item_option_option, action_count, Key::left, Key::right);
+        move_cursor(game.item_option_option, action_count, Key::left, Key::right);
         if (confirm_pressed()) act_on_item();
         break;
       case bag_phone:
-        steer(game.phone_option, static_cast<int>(game.phone_list.size()));
+        move_cursor(game.phone_option, static_cast<int>(game.phone_list.size()));
         if (confirm_pressed() && game.phone_list[game.phone_option] != 0) mm_play(snd_choose);
         break;
       default: break;

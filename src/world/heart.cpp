@@ -2,7 +2,9 @@
 
 #include "art/core.h"
 #include "audio/sounds.h"
+#include "battle/arena.h"
 #include "core/core.h"
+#include "core/cursor.h"
 #include "core/typewriter.h"
 
 namespace {
@@ -21,7 +23,7 @@ class ChoiceHeart : public Kind<ChoiceHeart, obj_soul_overworld> {
   }
   void on_step() override {
     y = create_y + option_pitch * gs().option;
-    steer(gs().option, option_cnt);
+    move_cursor(gs().option, option_cnt);
     if (confirm_pressed() && creater) creater->alarm[first_option + gs().option] = 1;
   }
 
@@ -35,14 +37,6 @@ void obj_soul_overworld::on_create() {
   sprite = spr_soul;
   depth = -100000;
   gs().option = gs().item_option = gs().item_option_option = 0;
-}
-
-void obj_soul_overworld::steer(int& cursor, int count, Key back, Key forward) {
-  for (const auto& [key, step] : {std::pair{back, count - 1}, std::pair{forward, 1}}) {
-    if (!key_pressed(key)) continue;
-    mm_play(snd_select);
-    cursor = (cursor + step) % count;
-  }
 }
 
 void show_options(std::string first, std::string second, Point place) {
@@ -61,7 +55,7 @@ void EncounterHeart::on_create() {
 
 void EncounterHeart::on_alarm(int which) {
   if (which == glide) {
-    const Point goal = view().corner() + Point{320, 322.5};
+    const Point goal = view().corner() + arena_center;
     move_to(glides_left-- > 0 ? (position() + goal) * 0.5 : goal);
     alpha = approach(alpha, 0, 0.05);
   }

@@ -13,9 +13,6 @@ inline constexpr double option_pitch = 35;
 class obj_soul_overworld : public Kind<obj_soul_overworld, Heart> {
  protected:
   void on_create() override;
-
-  /// Moves a cursor by two keys, wrapping over `count` options.
-  static void steer(int& cursor, int count, Key back = Key::up, Key forward = Key::down);
 };
 
 /// The alarms that a choice raises on its owner, a frame after confirm.

@@ -1,5 +1,6 @@
 #include "core/effects/screen_capture.h"
 
+#include "core/palette.h"
 #include "runtime/runtime.h"
 
 namespace {
@@ -25,7 +26,7 @@ void ScreenCapture::on_draw() {
 void draw_color_split(const Surface& screen, int range, double height) {
   draw_shifted(screen, range / 3, height, colors::white);
   const Blending additive(Blend::additive);
-  for (Color tint : {Color{255, 0, 0}, Color{0, 255, 0}, Color{0, 0, 255}}) {
+  for (Color tint : colors::split) {
     draw_shifted(screen, range, height, tint);
   }
 }

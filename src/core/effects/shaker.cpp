@@ -21,3 +21,13 @@ void obj_shaker::on_alarm(int which) {
     destroy();
   }
 }
+
+void Shudder::start(double& x) {
+  x += 10;
+  move_cnt = -20;
+}
+
+void Shudder::jerk(double& x) {
+  x += move_cnt;
+  move_cnt = -approach(move_cnt, 0, 2);
+}

@@ -11,3 +11,16 @@ class obj_shaker : public Kind<obj_shaker> {
 
   int move_cnt = 10;
 };
+
+/// The jerks of something that was struck: from side to side, ever shorter, and in sum nothing.
+class Shudder {
+ public:
+  static constexpr int period = 2;  // frames from one jerk to the next
+
+  void start(double& x);
+  void jerk(double& x);
+  bool over() const { return move_cnt == 0; }
+
+ private:
+  double move_cnt = 0;  // the next jerk, with its direction
+};

@@ -45,7 +45,7 @@ class obj_p_memory_surf : public Kind<obj_p_memory_surf, ScreenCapture> {
       if (const int shift = up_to(t / 2)) draw_row(top, shift, {});
     }
     const Blending additive(Blend::additive);
-    for (Color color : {colors::red, Color{0, 128, 0}, Color{0, 0, 255}}) {
+    for (Color color : colors::dim_split) {
       for (int top = first_lit_row; top < screen_height; top += 2) {
         draw_row(top, up_to(2 * t), {.tint = color, .alpha = t / 5});
       }
@@ -59,7 +59,7 @@ class obj_p_memory_surf : public Kind<obj_p_memory_surf, ScreenCapture> {
     };
     draw_copy(t / 2, {});
     const Blending additive(Blend::additive);
-    for (Color color : {colors::red, Color{0, 255, 0}, Color{0, 0, 255}}) {
+    for (Color color : colors::split) {
       draw_copy(2 * t, {.tint = color, .alpha = std::min(t / 8, 1.0)});
     }
   }

@@ -53,7 +53,7 @@ void obj_frame_damage::on_create() {
   visible = false;
 }
 
-void obj_frame_damage::on_step() { y = std::max(gs().bottom, 390.0) + 20; }
+void obj_frame_damage::on_step() { y = hud_ceiling() + 20; }
 
 void black11::on_create() { depth = Cover{}.depth; }
 

@@ -1,6 +1,7 @@
 #include "encounters/zompot/buttons.h"
 
 #include "art/zompot.h"
+#include "attacks/hop.h"
 #include "audio/sounds.h"
 #include "battle/battle.h"
 #include "battle/fight_effects.h"
@@ -106,9 +107,8 @@ void obj_act_button_enemy::use() {
 }
 
 void obj_act_button_enemy::on_alarm(int) {
-  alpha -= 0.1;
   alarm[0] = 1;
-  if (at_most(alpha, 0)) destroy();
+  fade_by(0.1);
 }
 
 void create_act_button_s1(double y) { launch<obj_act_button_s1>({0, y}, 0, 20).angle = 90; }

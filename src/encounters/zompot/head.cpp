@@ -65,21 +65,19 @@ class obj_OMG_flower_pot_main : public Kind<obj_OMG_flower_pot_main> {
 
   void on_alarm(int which) override {
     if (which == struck) {
-      view().x += 10;
-      move_cnt = -20;
+      shudder.start(view().x);
       zompot().perform(Act::reeling);
-      alarm[jerk] = 2;
-    } else if (move_cnt != 0) {
-      view().x += move_cnt;
-      move_cnt = -approach(move_cnt, 0, 2);
+      alarm[jerk] = Shudder::period;
+    } else if (!shudder.over()) {
+      shudder.jerk(view().x);
       zompot().keep_performing(Act::reeling);
-      alarm[jerk] = 2;
+      alarm[jerk] = Shudder::period;
     } else if (gs().turn == last_turn) {
       zompot().perform(Act::jolt);
     }
   }
 
-  double move_cnt = 0;  // the next jerk, with its direction
+  Shudder shudder;
 };
 
 }  // namespace

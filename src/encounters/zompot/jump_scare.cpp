@@ -18,7 +18,7 @@ class obj_flower_pot_jumpscare : public Kind<obj_flower_pot_jumpscare> {
   void on_draw() override {
     draw_astray(range / 3, colors::white);
     const Blending additive(Blend::additive);
-    for (Color color : {colors::red, Color{0, 255, 0}, Color{0, 0, 255}}) draw_astray(range, color);
+    for (Color color : colors::split) draw_astray(range, color);
     range = std::max(range - 5, 0);
   }
 

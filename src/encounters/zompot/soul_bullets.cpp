@@ -1,6 +1,7 @@
 #include "encounters/zompot/soul_bullets.h"
 
 #include "art/zompot.h"
+#include "attacks/hop.h"
 #include "audio/sounds.h"
 #include "core/core.h"
 #include "encounters/zompot/boss_bullets.h"
@@ -52,7 +53,7 @@ class obj_word : public Kind<obj_word, SoulBullet> {
   }
   void on_draw() override {
     if (time <= warning_frames) {
-      draw_line({x, 0}, position(), 1, time % 2 == 0 ? colors::red : colors::yellow);
+      draw_line({x, 0}, position(), 1, colors::warning(time));
     } else {
       draw_text(en_font, {&letter, 1}, x, y,
                 {.alpha = alpha, .align = Align::center, .valign = VAlign::middle});
@@ -107,9 +108,8 @@ class Glove : public Kind<Glove, SoulBullet> {
       mm_play(snd_fall);
       alarm[fade] = 1;
     } else {
-      alpha -= 0.1;
       alarm[fade] = 1;
-      if (at_most(alpha, 0)) destroy();
+      fade_by(0.1);
     }
   }
   void on_step() override {
@@ -284,13 +284,4 @@ void create_basketball(Point from) {
   auto& ball = create<obj_basketball>(from);
   ball.rotate_angle = random_real(-30, 30);
   ball.set_velocity({random_real(-15, 15), random_real(-15, 15)});
-}
-
-void hop(Instance& hopper) {
-  if (hopper.y >= screen_height) {
-    hopper.y = screen_height;
-    hopper.set_vspeed(-20);
-    mm_play(snd_pogo);
-  }
-  hopper.set_vspeed(hopper.vspeed() + 1);
 }

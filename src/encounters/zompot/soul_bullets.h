@@ -41,6 +41,3 @@ void create_hot_jackbox(double x, double y, double speed, double heading);
 void create_word(double x, double y);
 /// Flies off at random, and bounces four times.
 void create_basketball(Point from);
-
-/// One frame of a pogo stick's hopping along the bottom of the screen.
-void hop(Instance& hopper);

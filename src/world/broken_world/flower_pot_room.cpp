@@ -42,8 +42,8 @@ class obj_flower_pot_save_point : public Kind<obj_flower_pot_save_point, obj_sig
         alarm[start_shaking] = 1;
         return;
       case start_shaking:
-        view().x += 10;
-        alarm[shake] = 2;
+        shudder.start(view().x);
+        alarm[shake] = Shudder::period;
         alarm[darken] = 20;
         return;
       case shake: return jerk_view();
@@ -66,9 +66,8 @@ class obj_flower_pot_save_point : public Kind<obj_flower_pot_save_point, obj_sig
   }
 
   void jerk_view() {
-    view().x += next_jerk;
-    next_jerk = -approach(next_jerk, 0, 2);
-    if (next_jerk != 0) alarm[shake] = 2;
+    shudder.jerk(view().x);
+    if (!shudder.over()) alarm[shake] = Shudder::period;
   }
 
   void reveal_the_pot() {
@@ -81,7 +80,7 @@ class obj_flower_pot_save_point : public Kind<obj_flower_pot_save_point, obj_sig
   }
 
   int seeds = 0;
-  double next_jerk = -20;
+  Shudder shudder;
 };
 
 }  // namespace

@@ -25,13 +25,12 @@ class obj_slot_rainbow : public Kind<obj_slot_rainbow, PuzzleHazard> {
   }
 
   void on_step() override {
-    if (cnt <= fade_point) alpha -= 0.1;
-    if (at_most(alpha, 0)) destroy();
+    if (cnt <= fade_point) fade_by(0.1);
   }
 
   void on_draw() override {
     if (--cnt > 0) {
-      return draw_line({x, y - 1000}, position(), 2, cnt % 2 == 0 ? colors::red : colors::yellow);
+      return draw_line({x, y - 1000}, position(), 2, colors::warning(cnt));
     }
     if (cnt == 0) mm_play(snd_fall);
     draw_self();

@@ -21,9 +21,8 @@ class obj_rainbow : public Kind<obj_rainbow, Bullet> {
   }
 
   void on_alarm(int) override {
-    alpha -= 0.1;
     alarm[0] = 1;
-    if (at_most(alpha, 0)) destroy();
+    fade_by(0.1);
   }
 
   void on_draw() override {
@@ -31,8 +30,7 @@ class obj_rainbow : public Kind<obj_rainbow, Bullet> {
     if (cnt == cnt_target) alarm[0] = 1;
     if (cnt == 0) mm_play(snd_fall);
     if (cnt > 0) {
-      draw_line(position(), position() + polar(1000, angle + 90), 2,
-                cnt % 2 == 0 ? colors::red : colors::yellow);
+      draw_line(position(), position() + polar(1000, angle + 90), 2, colors::warning(cnt));
     } else {
       tint = gs().bg_color;
       draw_self();

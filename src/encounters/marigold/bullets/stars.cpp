@@ -55,9 +55,8 @@ class obj_stormstar : public Kind<obj_stormstar> {
       alarm[burst] = 1;
     } else if (which == swell) {
       set_scale(scale_x + 0.2);
-      alpha -= 0.2;
       alarm[swell] = 1;
-      if (at_most(alpha, 0)) destroy();
+      fade_by(0.2);
     } else {
       mm_play(snd_jackbox_boom);
       for (int i = 0; i < star_num; ++i) {

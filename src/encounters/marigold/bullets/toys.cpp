@@ -1,6 +1,7 @@
 #include "encounters/marigold/bullets/toys.h"
 
 #include "art/marigold.h"
+#include "attacks/hop.h"
 #include "audio/sounds.h"
 #include "core/core.h"
 #include "encounters/marigold/bullets/juggled.h"
@@ -52,12 +53,7 @@ class obj_m_pogo : public Kind<obj_m_pogo, Bullet> {
   void on_create() override { sprite = spr_m_pogo; }
 
   void on_step() override {
-    if (y >= screen_height) {
-      y = screen_height;
-      set_vspeed(-25);
-      mm_play(snd_pogo);
-    }
-    set_vspeed(vspeed() + 1);
+    hop(*this, 25);
     if (past_the_sides(position(), 100)) destroy();
   }
 };

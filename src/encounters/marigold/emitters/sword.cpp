@@ -10,10 +10,7 @@ namespace {
 class obj_sword_effect : public Kind<obj_sword_effect, Bullet> {
   bool harmful() const override { return at_least(alpha, 0.5); }
   void on_create() override { sprite = spr_sword_effect; }
-  void on_step() override {
-    alpha -= 0.1;
-    if (at_most(alpha, 0)) destroy();
-  }
+  void on_step() override { fade_by(0.1); }
 };
 
 class obj_sword : public Kind<obj_sword> {
@@ -57,9 +54,8 @@ class obj_sword : public Kind<obj_sword> {
   }
 
   void follow_through() {
-    alpha -= 0.1;
     lift_toward(-90, 3);
-    if (at_most(alpha, 0)) destroy();
+    fade_by(0.1);
   }
 
   void lift_toward(double goal, double slowness) {

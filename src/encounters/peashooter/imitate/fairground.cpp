@@ -86,9 +86,7 @@ void obj_i_hammer::on_step() {
     case rising: return rise();
     case holding: return;
     case striking: return slam();
-    case fading:
-      alpha -= 0.1;
-      if (at_most(alpha, 0)) destroy();
+    case fading: fade_by(0.1);
   }
 }
 

@@ -48,7 +48,7 @@ void Glitch::draw() const {
       plain.push_back({top, in_room(offset), colors::white});
       continue;
     }
-    for (Color tint : {colors::red, Color{0, 128, 0}, Color{0, 0, 255}}) {
+    for (Color tint : colors::dim_split) {
       split.push_back({top, in_room(strayed(offset, warped)), tint});
     }
   }

@@ -153,8 +153,7 @@ class obj_i_s_rainbow : public Kind<obj_i_s_rainbow, Bullet> {
   }
 
   void on_alarm(int) override {
-    alpha -= 0.1;
-    if (at_most(alpha, 0)) destroy();
+    fade_by(0.1);
     alarm[0] = 1;
   }
 

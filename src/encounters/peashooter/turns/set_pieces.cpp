@@ -204,9 +204,7 @@ void obj_peashooter_attacker8::on_step() {
 void obj_p_fall_warning::on_draw() {
   if (++cnt == 11) destroy();
   mm_play(snd_warning);
-  draw_text(en_font, "!", middle.x, middle.y,
-            {.fill = cnt % 2 == 1 ? colors::yellow : colors::red,
-             .align = Align::center,
-             .valign = VAlign::middle,
-             .scale = 2});
+  draw_text(
+      en_font, "!", middle.x, middle.y,
+      {.fill = colors::warning(cnt), .align = Align::center, .valign = VAlign::middle, .scale = 2});
 }
