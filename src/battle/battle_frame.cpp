@@ -28,5 +28,5 @@ void place_battle_frame(const BattleFrame& options) {
   if (options.buttons) place_command_buttons();
   if (options.hud) place_hud();
   create<obj_dialog>();
-  if (options.fade_in) create<black_start_battle>();
+  create<black_start_battle>();
 }

@@ -10,7 +10,6 @@ struct BattleFrame {
   bool buttons = true;  // FIGHT, ACT, ITEM and MERCY
   bool hud = true;      // name, LV and HP
   bool masked = true;   // blacks out whatever lies outside the box and behind depths::mask
-  bool fade_in = true;
 };
 
 /// Places what every battle room holds: box, soul, hit-box, menu, HUD and director. The room's

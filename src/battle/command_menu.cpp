@@ -26,9 +26,9 @@ enum MercyOption { spare_option, suicide_option, mercy_option_count };
 
 double row_middle(int row) { return 287 + row_height * row; }
 
-void label(std::string text, int row, int column = 0, bool yellow = false) {
+void label(std::string text, int row, int column = 0, bool spareable = false) {
   set_menu_text_static(std::move(text), 130 + column_width * column, 272 + row_height * row,
-                       {.color = yellow ? colors::yellow : colors::interface_green});
+                       {.color = spareable ? colors::yellow : colors::interface_green});
 }
 
 void open_list(WhoseTurn list) {
@@ -159,10 +159,7 @@ void pick_item() {
   const int page = item_page();
   move_cursor(gs().item_option, inventory_size);
   if (item_page() != page) list_items();
-  if (chose(gs().item_list[gs().item_option] != items::none)) {
-    destroy_all<menu_text_static>();
-    use();
-  }
+  if (chose(gs().item_list[gs().item_option] != items::none)) use();
   if (backed_out()) back_to_commands();
 }
 

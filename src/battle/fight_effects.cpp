@@ -10,7 +10,11 @@ namespace {
 /// In front of every body, even those that stand in front of a fade.
 constexpr double strike_depth = -1e9;
 
-int weapon_group() { return is_weapon(gs().arm) ? std::min(gs().arm - 23, 7) : 0; }
+/// The groups follow the weapons' order, and both shovels share the last.
+int weapon_group() {
+  if (!is_weapon(gs().arm)) return attack::twig;
+  return std::min<int>(attack::pole + gs().arm - items::pole, attack::shovel);
+}
 
 enum BarFrame { fill, trough };
 

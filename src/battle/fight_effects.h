@@ -6,7 +6,8 @@
 /// The slash. Each weapon has a group of two frames.
 class attack : public Kind<attack> {
  public:
-  int group_num = 0;
+  enum Group { twig, pole, glove, pogo, newspaper, jackbox, hoop, shovel };
+  int group_num = twig;
 
  private:
   void on_create() override;

@@ -22,6 +22,7 @@ inline constexpr int cola = 20;
 inline constexpr int magnet = 21;
 inline constexpr int last_dream = 22;
 inline constexpr int gallowick = 23;
+inline constexpr int pole = 24;
 inline constexpr int football_glove = 25;
 inline constexpr int obsolete_newspaper = 27;
 inline constexpr int duros_shovel = 30;

@@ -9,7 +9,6 @@ inline bool confirm_held() { return key_held(Key::z) || key_held(Key::enter); }
 
 inline bool cancel_pressed() { return key_pressed(Key::x) || key_pressed(Key::shift); }
 inline bool cancel_held() { return key_held(Key::x) || key_held(Key::shift); }
-inline bool cancel_released() { return key_released(Key::x) || key_released(Key::shift); }
 
 inline bool menu_pressed() { return key_pressed(Key::c) || key_pressed(Key::ctrl); }
 

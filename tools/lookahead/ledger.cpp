@@ -38,7 +38,7 @@ void Ledger::observe() {
     counter_attack_ = state_ == WhoseTurn::dialog_nk && game.whoseTurn == WhoseTurn::enemy;
     state_ = game.whoseTurn;
   }
-  const std::string room(engine().game.rooms[static_cast<int>(current_room())].name);
+  const std::string room(room_name(current_room()));
   const std::string turn = turn_name();
   // A card sets its own HP, which is no loss.
   const double lost = room == line_.room ? hp_ - game.hp : 0;

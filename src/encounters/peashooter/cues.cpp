@@ -45,7 +45,7 @@ class scripted_strike : public Kind<scripted_strike> {
   void on_create() override { alarm[0] = 1; }
 
   void on_alarm(int) override {
-    peashooter().frame = gs().turn == last_turn ? eyes_closed : glaring;
+    peashooter().frame = gs().turn == all_hands_turn ? eyes_closed : glaring;
     slash_unbidden();
     land_strike(20);
     destroy();

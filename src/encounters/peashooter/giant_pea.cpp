@@ -5,6 +5,7 @@
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "encounters/peashooter/peashooter.h"
+#include "encounters/peashooter/script.h"
 #include "encounters/peashooter/sparks.h"
 #include "encounters/peashooter/stage.h"
 
@@ -46,7 +47,7 @@ class last_pea : public Kind<last_pea, obj_pea_large> {
     fall_exhausted();
     mm_stop(mus_peashooter_ge_battle_p2);
     destroy_all<obj_background>();
-    dialog_resume_at(3, 150);
+    dialog_resume_at(after_giant_pea_entry, 150);
   }
 };
 

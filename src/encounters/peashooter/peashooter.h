@@ -73,4 +73,4 @@ obj_peashooter_battle_head& place_peashooter();
 
 /// The turn that the second phase begins with.
 inline constexpr int first_serious_turn = 8;
-inline constexpr int last_turn = 16;
+inline constexpr int all_hands_turn = 16;  // his last

@@ -70,7 +70,7 @@ class peashooter_encounter : public Kind<peashooter_encounter, Encounter> {
       gs().damage = 200;
       write_setting(Setting::PP2, 1);
     }
-    if (gs().turn == last_turn) gs().damage = 9999999;
+    if (gs().turn == all_hands_turn) gs().damage = 9999999;
   }
   void after_drain(enemy_record&) override { dialog_resume(50); }
 

@@ -59,7 +59,7 @@ void black11::on_create() { depth = Cover{}.depth; }
 
 // Under the giant pea it thickens by itself, and the music sinks beneath it.
 void black11::on_step() {
-  if (gs().turn != last_turn) return;
+  if (gs().turn != all_hands_turn) return;
   light += 0.01;
   mm_set_volume(mus_peashooter_ge_battle_p2, sound_gain(mus_peashooter_ge_battle_p2) - 0.005);
   if (at_least(light, 0.6)) destroy();

@@ -22,7 +22,7 @@ void type_line(std::string text, Sound voice) {
 
 void slash_soul() {
   attack& slash = create<attack>(soul().position());
-  slash.group_num = 7;
+  slash.group_num = attack::shovel;
   slash.tint = colors::red;
   mm_play(snd_attack);
 }
@@ -113,7 +113,7 @@ void zompot_finale::on_alarm(int which) {
     case fail_to_kill:
       mm_stop(snd_flower_pot_laugh2);
       restore_hp();
-      zompot().perform(Act::short_circuit);
+      zompot().perform(Expression::short_circuit);
       break;
     case leave:
       mm_stop_all();
@@ -158,7 +158,7 @@ void zompot_finale::play(FinaleCue cue) {
     case FinaleCue::choose:
       set_box(boss_box, 1);
       gs().whoseTurn = WhoseTurn::omg_call;
-      zompot().perform(Act::waiting);
+      zompot().perform(Expression::waiting);
       break;
     case FinaleCue::kill:
       slash_soul();
@@ -167,7 +167,7 @@ void zompot_finale::play(FinaleCue cue) {
     case FinaleCue::false_kill:
       slash_soul();
       mm_play(snd_flower_pot_laugh2);
-      zompot().perform(Act::cackling);
+      zompot().perform(Expression::cackling);
       create<obj_OMG_what>();
       alarm[fail_to_kill] = 20;
       alarm[play_entry] = 120;
@@ -185,7 +185,7 @@ void zompot_finale::play(FinaleCue cue) {
 
 void zompot_finale::land_final_blow() {
   zompot().action = false;
-  zompot().perform(Act::reeling);
+  zompot().perform(Expression::reeling);
   view().angle = 0;
   drain_enemy_hp();
 
@@ -202,7 +202,7 @@ void zompot_finale::be_reborn() {
   noise.destroy();
   auto& boss = zompot();
   boss.action = true;
-  boss.perform(Act::grin);
+  boss.perform(Expression::grin);
   set_jaws(LowerJaw::State::sway);
   restore_hp();
 
@@ -224,7 +224,7 @@ void zompot_finale::release_souls() {
     freed.hover();
   }
   mm_play(snd_slice);
-  zompot().perform(Act::afraid);
+  zompot().perform(Expression::afraid);
 }
 
 void zompot_finale::break_apart() {
@@ -233,7 +233,7 @@ void zompot_finale::break_apart() {
   mm_play(snd_wind);
   mm_set_volume(snd_noise, 0.6);
   for (obj_all_soul& freed : each<obj_all_soul>()) freed.whirl_about(zompot());
-  zompot().perform(Act::reeling);
+  zompot().perform(Expression::reeling);
   pine().let_go();
   for (MachinePart& part : each<MachinePart>()) part.go_haywire();
   create<black6>(320, 240);

@@ -5,11 +5,11 @@
 
 namespace {
 
-using enum Act;
+using enum Expression;
 using enum Voice;
 using enum FinaleCue;
 
-constexpr FinaleLine say(Act face, Voice voice, const char* english, const char* chinese) {
+constexpr FinaleLine say(Expression face, Voice voice, const char* english, const char* chinese) {
   return {face, voice, {english, chinese}};
 }
 

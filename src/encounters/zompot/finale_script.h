@@ -11,7 +11,7 @@ enum class Voice { salesman, monster };
 
 /// Waits for a key.
 struct FinaleLine {
-  Act face;
+  Expression face;
   Voice voice;
   Bilingual text;
 };

@@ -19,13 +19,13 @@ struct Animation {
   int first;
   int last;
   double speed;
-  Act then;
+  Expression then;
 };
 
-Animation animation_of(Act act) {
-  using enum Act;
-  const auto held = [act](int frame) { return Animation{frame, frame, 0, act}; };
-  switch (act) {
+Animation animation_of(Expression expression) {
+  using enum Expression;
+  const auto held = [expression](int frame) { return Animation{frame, frame, 0, expression}; };
+  switch (expression) {
     case grin: return held(0);
     case laugh: return {0, 3, 0.5, laugh};
     case torn: return held(4);
@@ -55,8 +55,9 @@ Animation animation_of(Act act) {
   throw std::invalid_argument("no such animation");
 }
 
-Act random_idle() {
-  return static_cast<Act>(random_int(static_cast<int>(Act::search), static_cast<int>(Act::sprout)));
+Expression random_idle() {
+  return static_cast<Expression>(
+      random_int(static_cast<int>(Expression::search), static_cast<int>(Expression::sprout)));
 }
 
 /// Zompot is too big to flinch, so a blow shakes the view instead.
@@ -66,14 +67,14 @@ class obj_OMG_flower_pot_main : public Kind<obj_OMG_flower_pot_main> {
   void on_alarm(int which) override {
     if (which == struck) {
       shudder.start(view().x);
-      zompot().perform(Act::reeling);
+      zompot().perform(Expression::reeling);
       alarm[jerk] = Shudder::period;
     } else if (!shudder.over()) {
       shudder.jerk(view().x);
-      zompot().keep_performing(Act::reeling);
+      zompot().keep_performing(Expression::reeling);
       alarm[jerk] = Shudder::period;
     } else if (gs().turn == last_turn) {
-      zompot().perform(Act::jolt);
+      zompot().perform(Expression::jolt);
     }
   }
 
@@ -101,13 +102,13 @@ void obj_OMG_flower_pot_head::on_create() {
   alarm[descend] = 40;
 }
 
-void obj_OMG_flower_pot_head::perform(Act act) {
-  image_indexs = act;
+void obj_OMG_flower_pot_head::perform(Expression expression) {
+  image_indexs = expression;
   index = 0;
 }
 
-void obj_OMG_flower_pot_head::keep_performing(Act act) {
-  if (image_indexs != act) perform(act);
+void obj_OMG_flower_pot_head::keep_performing(Expression expression) {
+  if (image_indexs != expression) perform(expression);
 }
 
 Color obj_OMG_flower_pot_head::light() const {
@@ -121,12 +122,12 @@ void obj_OMG_flower_pot_head::on_alarm(int which) {
     case fade_in: return brighten();
     case stop_laughing:
       destroy_all<obj_OMG_laugh_surf>();
-      perform(Act::grin);
+      perform(Expression::grin);
       alarm[start_fight] = 30;
       break;
     case start_fight:
       action = true;
-      perform(Act::jolt);
+      perform(Expression::jolt);
       create<omg_flower_pot_battle_p1_player>();
       break;
   }
@@ -167,32 +168,33 @@ void obj_OMG_flower_pot_head::brighten() {
     return;
   }
   create<obj_OMG_laugh_surf>();
-  perform(Act::laugh);
+  perform(Expression::laugh);
   mm_play(snd_flower_pot_laugh2);
   alarm[stop_laughing] = 180;
 }
 
 void obj_OMG_flower_pot_head::animate() {
-  const Act act = image_indexs;
-  const Animation run = animation_of(act);
+  const Expression expression = image_indexs;
+  const Animation run = animation_of(expression);
   frame = run.first + std::floor(index);
   // The laugh alone gives its last frame as long as the others.
-  const bool over = act == Act::laugh ? index == run.last + run.speed : frame == run.last;
+  const bool over =
+      expression == Expression::laugh ? index == run.last + run.speed : frame == run.last;
 
-  if (act == Act::grin) view().x = 0;
-  if (act == Act::short_circuit) {
+  if (expression == Expression::grin) view().x = 0;
+  if (expression == Expression::short_circuit) {
     tint = random_color();
     view().x = index == 1 ? 5 : -5;
     if (over) frame = run.first;
   }
 
   index += run.speed;
-  if (over) perform(act == Act::jolt ? random_idle() : run.then);
+  if (over) perform(expression == Expression::jolt ? random_idle() : run.then);
 }
 
 void power_down() {
   zompot().action = false;
-  zompot().perform(Act::grin);
+  zompot().perform(Expression::grin);
   zompot().tint = colors::black;
   pine().go_white();
   show_machine(false);
@@ -206,5 +208,5 @@ void power_up() {
 void start_rampage() {
   power_up();
   zompot().action = true;
-  zompot().perform(Act::jolt);
+  zompot().perform(Expression::jolt);
 }

@@ -4,7 +4,7 @@
 #include "battle/enemy_record.h"
 
 /// The head's animation states.
-enum class Act {
+enum class Expression {
   grin,
   laugh,
   torn,  // a soul is coming out
@@ -35,9 +35,9 @@ enum class Act {
 class obj_OMG_flower_pot_head : public Kind<obj_OMG_flower_pot_head, enemy_record> {
  public:
   /// Starts an animation from its first frame.
-  void perform(Act act);
+  void perform(Expression expression);
   /// Goes on with it if it is already running.
-  void keep_performing(Act act);
+  void keep_performing(Expression expression);
 
   bool descending() const { return blend < 0; }
   /// How far the machine has come out of the dark.
@@ -55,7 +55,7 @@ class obj_OMG_flower_pot_head : public Kind<obj_OMG_flower_pot_head, enemy_recor
   void brighten();
   void animate();
 
-  Act image_indexs = Act::grin;
+  Expression image_indexs = Expression::grin;
   double index = 0;  // sprite frames into the animation
   int blend = 0;     // -1 during the descent, then from black at 0 to white at 255
   int timer = 0;

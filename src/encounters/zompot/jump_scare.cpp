@@ -6,10 +6,12 @@
 
 namespace {
 
+constexpr int jump_scare_face = 10;  // the last frame, after the faces of the first battle
+
 class obj_flower_pot_jumpscare : public Kind<obj_flower_pot_jumpscare> {
   void on_create() override {
     sprite = spr_flower_pot_battle;
-    frame = 10;
+    frame = jump_scare_face;
     set_scale(9);
     depth = -1;
     mm_play(snd_voduza_kill);

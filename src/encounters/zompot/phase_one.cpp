@@ -79,7 +79,7 @@ void omg_flower_pot_battle_p1_player::start_transition() {
   mm_play(mus_omg_flower_pot_battle_p1_trt);
   gs().whoseTurn = WhoseTurn::none;
   isTrt = true;
-  zompot().perform(Act::torn);
+  zompot().perform(Expression::torn);
   set_jaws(LowerJaw::State::sway);
   pine().flash_for(soul_number());
   create<obj_warning_mask>();

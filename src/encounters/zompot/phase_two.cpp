@@ -114,12 +114,14 @@ void omg_flower_pot_battle_p2_player::find_virtue() {
 /// Seven slashes: one for each soul, with the player's in the middle.
 void omg_flower_pot_battle_p2_player::strike() {
   struct Slash {
-    int group_num;
+    attack::Group group_num;
     Color color;
   };
   static constexpr Slash slashes[] = {
-      {1, {0, 255, 255}}, {2, {255, 160, 64}}, {3, {0, 0, 255}},    {7, colors::red},
-      {4, {128, 0, 128}}, {5, {0, 128, 0}},    {6, colors::yellow},
+      {attack::pole, {0, 255, 255}},      {attack::glove, {255, 160, 64}},
+      {attack::pogo, {0, 0, 255}},        {attack::shovel, colors::red},
+      {attack::newspaper, {128, 0, 128}}, {attack::jackbox, {0, 128, 0}},
+      {attack::hoop, colors::yellow},
   };
 
   gs().turn += 0.5;

@@ -7,12 +7,12 @@
 #include "encounters/zompot/layers.h"
 
 constinit const std::array<SoulNature, 6> six_souls{{
-    {kind_of<obj_aqua_soul>, 4, colors::soul_aqua, 120, {"focus", "专注"}},
-    {kind_of<obj_orange_soul>, 1, colors::soul_orange, 60, {"courage", "勇气"}},
-    {kind_of<obj_blue_soul>, 5, colors::soul_blue, 180, {"kindness", "善良"}},
-    {kind_of<obj_purple_soul>, 6, colors::soul_purple, 0, {"composure", "沉着"}},
-    {kind_of<obj_green_soul>, 3, colors::soul_green, 240, {"tenacity", "坚韧"}},
-    {kind_of<obj_yellow_soul>, 2, colors::soul_yellow, 300, {"wisdom", "智慧"}},
+    {kind_of<obj_aqua_soul>, obj_soul::aqua, colors::soul_aqua, 120, {"focus", "专注"}},
+    {kind_of<obj_orange_soul>, obj_soul::orange, colors::soul_orange, 60, {"courage", "勇气"}},
+    {kind_of<obj_blue_soul>, obj_soul::blue, colors::soul_blue, 180, {"kindness", "善良"}},
+    {kind_of<obj_purple_soul>, obj_soul::purple, colors::soul_purple, 0, {"composure", "沉着"}},
+    {kind_of<obj_green_soul>, obj_soul::green, colors::soul_green, 240, {"tenacity", "坚韧"}},
+    {kind_of<obj_yellow_soul>, obj_soul::yellow, colors::soul_yellow, 300, {"wisdom", "智慧"}},
 }};
 
 namespace {

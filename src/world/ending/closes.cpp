@@ -10,6 +10,7 @@ namespace {
 
 class obj_raded_kill : public Kind<obj_raded_kill> {
   enum Alarm { flicker };
+  static constexpr int shovel_slash = 14;  // the first of its two frames
 
   void on_create() override {
     sprite = spr_raded_kill;
@@ -23,7 +24,7 @@ class obj_raded_kill : public Kind<obj_raded_kill> {
   void on_alarm(int) override {
     if (flickers == 0) return destroy();
     visible = true;
-    frame = 14 + flickers-- % 2;
+    frame = shovel_slash + flickers-- % 2;
     alarm[flicker] = 4;
   }
 

@@ -1,6 +1,7 @@
 // Turns 12 to 15: two tricks played on the soul, and the brothers.
 #include "encounters/peashooter/imitate/devices.h"
 #include "encounters/peashooter/imitate/shots.h"
+#include "encounters/peashooter/script.h"
 #include "encounters/peashooter/turns/attacks.h"
 #include "encounters/peashooter/turns/vocabulary.h"
 
@@ -161,7 +162,7 @@ void peashooter_attack::unseen() {
   wait(30);
   if (now()) {
     peashooter().frame = glaring;
-    dialog_resume_at(1, 1);
+    dialog_resume_at(after_wordless_entry, 1);
   }
 }
 
@@ -296,7 +297,7 @@ void peashooter_attack::brothers_farewell() {
   wait(90);
   if (now()) {
     peashooter().frame = glaring;
-    dialog_resume_at(1, 1);
+    dialog_resume_at(after_wordless_entry, 1);
   }
 }
 

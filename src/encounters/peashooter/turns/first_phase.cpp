@@ -1,4 +1,5 @@
 // Turns 4 to 7.
+#include "encounters/peashooter/script.h"
 #include "encounters/peashooter/turns/attacks.h"
 #include "encounters/peashooter/turns/set_pieces.h"
 #include "encounters/peashooter/turns/vocabulary.h"
@@ -219,7 +220,7 @@ void peashooter_attack::whole_pod() {
   ring_of_blasters();
   if (now()) {
     turn_soul_red();
-    dialog_resume_at(3, 150);
+    dialog_resume_at(empty_pod_entry, 150);
   }
   wait(120);
   if (now()) {

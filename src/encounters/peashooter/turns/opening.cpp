@@ -1,4 +1,5 @@
 // Turns -1 to 3.
+#include "encounters/peashooter/script.h"
 #include "encounters/peashooter/turns/attacks.h"
 #include "encounters/peashooter/turns/set_pieces.h"
 #include "encounters/peashooter/turns/vocabulary.h"
@@ -106,7 +107,7 @@ void peashooter_attack::greeting() {
     gs().left = square_box.left;
     gs().right = square_box.right;
     start(2, &Self::parting_shot, 30);
-    dialog_resume_at(5, 80);
+    dialog_resume_at(after_greeting_entry, 80);
   }
 }
 

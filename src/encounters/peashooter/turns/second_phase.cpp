@@ -3,6 +3,7 @@
 #include "encounters/peashooter/imitate/fairground.h"
 #include "encounters/peashooter/imitate/plants.h"
 #include "encounters/peashooter/imitate/slot_machine.h"
+#include "encounters/peashooter/script.h"
 #include "encounters/peashooter/turns/attacks.h"
 #include "encounters/peashooter/turns/vocabulary.h"
 
@@ -297,7 +298,7 @@ void peashooter_attack::sun_shower() {
   if (now()) {
     dismiss_sunflower();
     peashooter().frame = glaring;
-    dialog_resume_at(1, 30);
+    dialog_resume_at(after_wordless_entry, 30);
   }
 }
 
