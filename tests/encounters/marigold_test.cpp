@@ -13,8 +13,6 @@
 
 namespace {
 
-int count_of(std::string_view kind) { return count(*find_kind(kind)); }
-
 /// The battle as a retry finds it: the colour show on, and the menu open.
 class MarigoldBattle : public testing::Test {
  protected:
@@ -35,12 +33,6 @@ class MarigoldBattle : public testing::Test {
     set_box(square_box);
     soul().move_to(arena_center);
     game.wait(1);
-  }
-
-  int frames_until(const std::function<bool()>& done) {
-    int frames = 0;
-    for (; !done() && frames < 2000; ++frames) game.wait(1);
-    return frames;
   }
 
   int frames_of_harm(int frames) {
@@ -73,7 +65,7 @@ TEST_F(MarigoldBattle, EachTurnLastsItsTimeAndAnnouncesTheNextColour) {
   for (const auto& [turn, frames, color] : cases) {
     SCOPED_TRACE(turn);
     start_turn(turn);
-    EXPECT_EQ(frames_until([] { return gs().whoseTurn == WhoseTurn::me; }), frames);
+    EXPECT_EQ(game.frames_until([] { return gs().whoseTurn == WhoseTurn::me; }), frames);
     const Color announced = gs().bg_color;
     game.wait(12);
     EXPECT_EQ(gs().bg_color != announced, !color);
@@ -85,7 +77,7 @@ TEST_F(MarigoldBattle, EachTurnLastsItsTimeAndAnnouncesTheNextColour) {
 TEST_F(MarigoldBattle, TheColourComesFullCircleIn128Frames) {
   const Color start = gs().bg_color;
   game.wait(1);
-  EXPECT_EQ(frames_until([&] { return gs().bg_color == start; }), 127);
+  EXPECT_EQ(game.frames_until([&] { return gs().bg_color == start; }), 127);
 }
 
 TEST_F(MarigoldBattle, HopeLastsOneAttackAndDreamFillsThePockets) {
@@ -169,11 +161,11 @@ TEST_F(MarigoldBattle, TheMagnifierShowsTheSoulHoweverTheViewIsTurned) {
 TEST_F(MarigoldBattle, TheTilesTurnTheViewOverAndTheBandCrossesTheStage) {
   game.run("room marigold_appear");
   create<obj_dt3_view>();
-  EXPECT_EQ(frames_until([] { return view().angle == 180; }), 22);
-  EXPECT_EQ(frames_until([] { return !exists<obj_dt3_view>(); }), 13);
+  EXPECT_EQ(game.frames_until([] { return view().angle == 180; }), 22);
+  EXPECT_EQ(game.frames_until([] { return !exists<obj_dt3_view>(); }), 13);
 
   create<obj_marigold_bg>(640, 240).scale_x = -1;
-  EXPECT_EQ(frames_until([] { return !exists<obj_marigold_bg>(); }), 93);
+  EXPECT_EQ(game.frames_until([] { return !exists<obj_marigold_bg>(); }), 93);
 }
 
 TEST(MarigoldDebugKey, SkipsToTheDrop) {

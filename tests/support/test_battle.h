@@ -19,21 +19,6 @@ class TestBattle : public TestGame {
     wait(15);
   }
 
-  /// Presses each key in turn: `press("right z z")`.
-  void press(const std::string& keys) {
-    std::istringstream names(keys);
-    for (std::string key; names >> key;) run("press " + key);
-  }
-
-  /// Runs frames until `done`, and answers how many it took; -1 when `limit` was not enough.
-  template <class Condition>
-  int frames_until(Condition done, int limit = 3000) {
-    for (int frames = 0; frames <= limit; ++frames, wait(1)) {
-      if (done()) return frames;
-    }
-    return -1;
-  }
-
   /// Confirms every speech, and nothing else, until the battle comes to `state`.
   void talk_until(WhoseTurn state, int limit = 5000) {
     while (gs().whoseTurn != state) {

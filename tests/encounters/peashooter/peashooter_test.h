@@ -27,6 +27,4 @@ class PeashooterTest : public testing::Test, protected TestBattle {
     set_box(wide_box);
     start_turn(0);
   }
-
-  static int count_of(std::string_view kind) { return count(*find_kind(kind)); }
 };
