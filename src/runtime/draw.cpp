@@ -69,10 +69,6 @@ void fill_circle(Point center, double radius, Color color, double alpha) {
                     color, alpha);
 }
 
-void fill_triangle(Point a, Point b, Point c, Color color, double alpha) {
-  engine().canvas.fill({a, b, c, c}, color, alpha);
-}
-
 void outline_rect(Rect rect, double thickness, Color color, double alpha) {
   const auto [left, top, right, bottom] = rect;
   fill_rect({left, top, right, top + thickness}, color, alpha);

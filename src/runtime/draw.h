@@ -16,7 +16,6 @@ void draw_sprite_part(Sprite sprite, Rect part, double x, double y, const Look& 
 void fill_rect(Rect rect, const Fill& fill, double alpha = 1);
 void fill_rounded_rect(Rect rect, double radius, Color color, double alpha = 1);
 void fill_circle(Point center, double radius, Color color, double alpha = 1);
-void fill_triangle(Point a, Point b, Point c, Color color, double alpha = 1);
 /// The outline lies inside the rectangle.
 void outline_rect(Rect rect, double thickness, Color color, double alpha = 1);
 void draw_line(Point from, Point to, double thickness, Color color, double alpha = 1);
