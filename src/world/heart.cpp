@@ -1,7 +1,6 @@
 #include "world/heart.h"
 
 #include "art/core.h"
-#include "audio/sounds.h"
 #include "battle/arena.h"
 #include "core/core.h"
 #include "core/cursor.h"

@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "audio/sounds.h"
 #include "battle/battle.h"
 #include "battle/soul_gear.h"
 #include "encounters/marigold/attacks/repertoire.h"

@@ -8,8 +8,6 @@
 #include "core/typewriter.h"
 #include "encounters/zompot/layers.h"
 #include "encounters/zompot/phase_one.h"
-#include "encounters/zompot/soul_bullets.h"
-#include "encounters/zompot/turns.h"
 
 namespace {
 

@@ -3,9 +3,8 @@
 #include "art/zompot.h"
 #include "attacks/hop.h"
 #include "audio/sounds.h"
+#include "battle/battle.h"
 #include "core/core.h"
-#include "encounters/zompot/boss_bullets.h"
-#include "encounters/zompot/turns.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include "attacks/suns.h"
 #include "audio/sounds.h"
 #include "encounters/peashooter/memory.h"
-#include "encounters/peashooter/script.h"
 #include "peashooter_test.h"
 
 namespace {

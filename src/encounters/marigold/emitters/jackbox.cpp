@@ -2,8 +2,8 @@
 
 #include "art/marigold.h"
 #include "audio/sounds.h"
+#include "battle/battle.h"
 #include "core/core.h"
-#include "encounters/marigold/bullets/juggled.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "art/marigold.h"
 #include "audio/sounds.h"
 #include "battle/battle.h"
-#include "encounters/marigold/bullets/juggled.h"
 
 namespace {
 
