@@ -3,6 +3,7 @@
 #include "art/battle.h"
 #include "battle/arena.h"
 #include "core/core.h"
+#include "core/effects/outline.h"
 
 namespace {
 
@@ -63,11 +64,8 @@ void hp_data::on_draw() {
     color = colors::heat;
   }
   // A black edge keeps the dim green legible on a coloured backdrop.
-  for (double across : {-2, 0, 2}) {
-    for (double down : {-2, 0, 2}) {
-      draw_text(data_font, text, x + across, y + down, {.fill = colors::black});
-    }
-  }
+  draw_around(position(), 2,
+              [&](Point at) { draw_text(data_font, text, at.x, at.y, {.fill = colors::black}); });
   draw_text(data_font, text, x, y, {.fill = color});
 }
 

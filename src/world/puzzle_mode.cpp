@@ -5,6 +5,7 @@
 #include "art/battle.h"
 #include "audio/sounds.h"
 #include "core/box.h"
+#include "core/effects/outline.h"
 #include "runtime/surface.h"
 #include "world/spikes.h"
 #include "world/world.h"
@@ -12,15 +13,6 @@
 namespace {
 
 constexpr Point heart_offset{0, -20};
-
-/// Runs `draw` at each of the eight places around a point.
-void draw_around(Point place, double gap, auto draw) {
-  for (const double down : {-gap, 0.0, gap}) {
-    for (const double across : {-gap, 0.0, gap}) {
-      if (across != 0 || down != 0) draw(place + Point{across, down});
-    }
-  }
-}
 
 class PuzzleHeart : public Kind<PuzzleHeart, obj_soul_overworld> {
   void on_step() override {

@@ -1,4 +1,5 @@
-// What the machine throws in its own turns.
+// What the machine throws in its own turns. Unlike `launch`, these spawners take the speed before
+// the heading.
 #pragma once
 
 #include "battle/bullet.h"

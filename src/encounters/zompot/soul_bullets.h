@@ -1,4 +1,5 @@
-// The keepsakes that fly in the six souls' turns.
+// The keepsakes that fly in the six souls' turns. Unlike `launch`, these spawners take the speed
+// before the heading.
 #pragma once
 
 #include "battle/bullet.h"
