@@ -37,7 +37,7 @@ class obj_logo : public Kind<obj_logo> {
   void on_step() override {
     y = 200 - 20 * std::sin(bob);
     bob += 0.1;
-    go |= confirm_held();
+    go |= confirm_pressed();  // the confirm that spared an enemy is still down on arrival
     if (!go || alpha <= 0) return;
     alpha = approach(alpha, 0, 0.1);
     if (alpha <= 0) alarm[restart] = 10;
