@@ -61,6 +61,11 @@ void write_save(const PlayerRecord& player) {
   write_file(working_file(save_name), content);
 }
 
+/// The system's error box often has no Chinese font, so the English stands under the Chinese.
+FatalError load_error(const std::string& english, const std::string& chinese) {
+  return FatalError(tr(english, chinese + "\n" + english));
+}
+
 /// Hands out the file's lines in turn. The first bad one is fatal.
 class SaveReader {
  public:
@@ -92,8 +97,8 @@ class SaveReader {
  private:
   [[noreturn]] void fail() const {
     const std::string line = std::to_string(taken_);
-    throw FatalError(tr(save_name + " is damaged at line " + line + ".",
-                        "存档 " + save_name + " 的第 " + line + " 行已损坏。"));
+    throw load_error(save_name + " is damaged at line " + line + ".",
+                     "存档 " + save_name + " 的第 " + line + " 行已损坏。");
   }
 
   std::vector<std::string> lines_;
@@ -111,7 +116,7 @@ void save_file() {
 
 void load_file() {
   std::optional<std::vector<std::string>> lines = read_lines(working_file(save_name));
-  if (!lines) throw FatalError(tr("File didn't find.", "找不到存档。"));
+  if (!lines) throw load_error("File didn't find.", "找不到存档。");
 
   SaveReader reader(std::move(*lines));
   PlayerRecord player;

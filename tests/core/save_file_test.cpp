@@ -103,6 +103,8 @@ TEST_F(SaveFile, ADamagedSaveIsFatalAndChangesNothing) {
   EXPECT_EQ(fatal_message_of_loading(), "TUSKMERE.sav is damaged at line 41.");
   delete_save();
   EXPECT_EQ(fatal_message_of_loading(), "File didn't find.");
+  gs().english = false;
+  EXPECT_EQ(fatal_message_of_loading(), "找不到存档。\nFile didn't find.");
   EXPECT_EQ(gs().player(), before);
 }
 

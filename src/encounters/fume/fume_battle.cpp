@@ -70,7 +70,7 @@ class fume_encounter : public Kind<fume_encounter, Encounter> {
 
   // The narration shares its state with an ACT's result, but no key may close it.
   void on_result_closed() override {
-    if (gs().turn != prologue_turn) pass_turn();
+    if (gs().turn > prologue_turn) pass_turn();
   }
 };
 
