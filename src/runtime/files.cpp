@@ -48,6 +48,11 @@ bool file_exists(const std::string& file) {
   return fs::is_regular_file(file, ignored);
 }
 
+bool folder_exists(const std::string& folder) {
+  std::error_code ignored;
+  return fs::is_directory(folder, ignored);
+}
+
 void create_folder(const std::string& folder) {
   std::error_code error;
   fs::create_directories(folder, error);

@@ -17,6 +17,7 @@ std::string temporary_file(std::string_view name);
 const std::string& working_folder();
 
 bool file_exists(const std::string& file);
+bool folder_exists(const std::string& folder);
 void create_folder(const std::string& folder);
 /// A file that is not there is no failure.
 void remove_file(const std::string& file);

@@ -45,7 +45,7 @@ class obj_languages : public Kind<obj_languages> {
   void on_create() override {
     sprite = spr_languages;
     frame = 1;
-    create_folder(working_folder());
+    if (!folder_exists(working_folder())) create_folder(working_folder());
     const std::optional<bool> stored = stored_english();
     gs().english = stored.value_or(true);
     gs().intro = read_setting(Setting::INTRO) == 1;
