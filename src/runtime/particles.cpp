@@ -1,5 +1,8 @@
 #include "runtime/particles.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "runtime/draw.h"
 #include "runtime/engine.h"
 
@@ -109,8 +112,14 @@ void ParticleSystem::on_end_step() {
 
 void ParticleSystem::on_draw() {
   if (!engine().canvas.open()) return;
+  // Like with like, so that a mixed trail is a few batches and not hundreds.
+  std::vector<std::reference_wrapper<const Particle>> sorted(particles_.begin(), particles_.end());
+  std::ranges::stable_sort(sorted, {}, [](const Particle& particle) {
+    return std::pair(particle.type.blend, particle.type.shape);
+  });
+
   const Blending restored(Blend::normal);
-  for (const Particle& particle : particles_) {
+  for (const Particle& particle : sorted) {
     const ParticleType& type = particle.type;
     const double lived = static_cast<double>(particle.age) / std::max(particle.life, 1);
     const Look look{

@@ -34,9 +34,12 @@ void paste(const Image& from, const Sliver& sliver, Image& onto) {
   Pixel* target = onto.pixels.data();
   const int shift = down * width + across;
   const auto copy = [=](auto recolor) {
-    for (int column = left; column < right; ++column) {
+    // Two columns at a time, since it is the stride from row to row that costs.
+    for (int column = left; column < right; column += 2) {
+      const int next = column + 1 < right;
       for (int at = top * width + column; at < bottom * width; at += width) {
         target[at + shift] = recolor(source[at]);
+        target[at + shift + next] = recolor(source[at + next]);
       }
     }
   };

@@ -37,7 +37,7 @@ class shredder : public Kind<shredder> {
     for (int strip = 0; strip < columns * rows; ++strip) {
       const Rect part = rect_at(strip % columns * 32, strip / columns * 2, 32, 2);
       capture_.draw_part(part, part.left + random_real(-5, 5), part.top,
-                         {.tint = to_color({strip % 256 * 1.0, 100, 255})});
+                         {.tint = Color(strip % 256, 255 - strip % 256, 200)});
     }
   }
 

@@ -17,7 +17,7 @@ constexpr Color green{0, 128, 0};
 constexpr ParticleType fleck(ParticleShape shape, Range size, Range speed, Range heading,
                              Color color, double alpha) {
   return {.shape = shape,
-          .life = {40},
+          .life = {25},
           .size = size,
           .speed = speed,
           .acceleration = -0.2,
