@@ -93,6 +93,7 @@ long play_round(int seed, long most_frames, std::map<Room, long>& frames_in) {
     idle = progress() == reached ? idle + 1 : 0;
     reached = progress();
     if (idle % frames_per_monkey == frames_per_monkey - 1) monkey = Monkey(seed + frame);
+    if (idle > patience / 2) monkey.roam();
     if (engine.last_error || idle > patience) {
       throw std::runtime_error(fmt::format(
           "frame {}, {}, turn {}, state {}: {}", frame, room_name(current_room()), gs().turn,

@@ -13,6 +13,13 @@ double Monkey::any_order_of(double low, double high) {
   return low * std::pow(high / low, random_.unit());
 }
 
+void Monkey::roam() {
+  for (Habit& habit : habits_) {
+    if (habit.key >= Key::up && habit.key <= Key::right)
+      habit.press_chance = habit.release_chance = 0.02;
+  }
+}
+
 void Monkey::act(Input& input) {
   for (Habit& habit : habits_) {
     if (happens(habit.down ? habit.release_chance : habit.press_chance)) habit.down = !habit.down;

@@ -13,6 +13,8 @@ class Monkey {
 
   /// Once before each frame.
   void act(Input& input);
+  /// From now on it holds every arrow alike and for long, and so gets into every corner.
+  void roam();
 
  private:
   struct Habit {
