@@ -51,7 +51,8 @@ class obj_save___ : public Kind<obj_save___> {
 
   void show_menu() {
     const SaveSummary summary = load_save_data();
-    place_scenery(spr_title_backdrop, 320, 240, 10);
+    // Under the box, which stands where the logo does on the title.
+    place_scenery(spr_title_logo, 320, 330, 10);
     create<box>();
     set_box(110, 530, 80, 226);
     set_menu_text_static(summary_text(summary), 150, 100, {.star = false});
