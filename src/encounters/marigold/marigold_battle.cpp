@@ -28,6 +28,7 @@ class marigold_entrance : public Kind<marigold_entrance, Encounter> {
 class marigold_encounter : public Kind<marigold_encounter, Encounter> {
   void on_create() override {
     create<marigold_stage>().frame = marigold_stage::dimmed;
+    place_backdrop_bands();
     introduce(place_marigold());
     marigold().reveal();
     create<marigold_attack>();

@@ -31,10 +31,17 @@ void obj_marigold_bg::on_create() {
 }
 
 void obj_marigold_bg::on_step() {
+  // Before the show the stage is the whole backdrop, and the light plays on it.
+  depth = gs().colorful ? stage_depths::wash : depths::backdrop - 0.01;
   tint = gs().bg_color;
   set_hspeed(7 * scale_x);
   alpha = approach(alpha, 1, 0.05);
   if (x < 0 || x > screen_width) destroy();
+}
+
+void place_backdrop_bands() {
+  create<obj_marigold_bg>(1, 240);
+  create<obj_marigold_bg>(screen_width - 1, 240).scale_x = -1;
 }
 
 void obj_dt3_view::on_create() { depth = depths::blackout - 1; }

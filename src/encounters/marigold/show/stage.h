@@ -30,6 +30,9 @@ class obj_marigold_bg : public Kind<obj_marigold_bg> {
   void on_step() override;
 };
 
+/// Two bands that cross the stage from either wing as the curtain goes up.
+void place_backdrop_bands();
+
 /// Shrinks the screen into a wall of copies, turns the view upside down and grows it back.
 class obj_dt3_view : public Kind<obj_dt3_view, ScreenCapture> {
   void on_create() override;
