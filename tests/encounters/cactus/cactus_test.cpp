@@ -52,12 +52,18 @@ class CactusBattle : public testing::Test {
 };
 
 TEST_F(CactusBattle, TheSpearStopsAWholePattern) {
-  for (const auto& [turn, thorns] : {std::pair{1, 17}, {5, 40}, {6, 100}}) {
+  struct Pattern {
+    int turn, laid_after, thorns;
+  };
+  // The last turn's opening barrage, before the soul turns red.
+  for (const auto [turn, laid_after, thorns] :
+       {Pattern{1, 15, 17}, {2, 15, 50}, {5, 15, 40}, {6, 15, 100}, {10, 63 + 13 + 1, 46}}) {
     start_turn(turn);
-    game.wait(15);
-    ASSERT_EQ(count<GuidedThorn>(), thorns);
-    while (gs().whoseTurn == WhoseTurn::enemy) parry();
+    game.wait(laid_after);
+    ASSERT_EQ(count<GuidedThorn>(), thorns) << "turn " << turn;
+    while (count<GuidedThorn>() > 0) parry();
     EXPECT_EQ(gs().hp, full_hp) << "turn " << turn;
+    if (turn < 10) game.run("until whoseTurn me 400");
   }
 }
 
