@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "core/typewriter.h"
 #include "support/overworld_test.h"
-#include "world/sentence_script.h"
 
 namespace {
 
@@ -60,14 +58,7 @@ TEST_F(FogBridgeTest, HerTalkKeepsItsShapeAndFitsTheBand) {
     gs().english = english;
     walk_into_meeting();
     game.wait(15);
-    std::string outline;
-    for (const auto& entry : the<Talker>().sentence_list) {
-      outline += entry.action ? '#' : static_cast<char>('0' + entry.face);
-      const Rect size = measure_text(box_font(), without_pauses(entry.text));
-      EXPECT_LE(band_text_beside_portrait.x + size.width(), 582) << entry.text;
-      EXPECT_LE(size.height(), 3 * box_font().line_height) << entry.text;
-    }
-    EXPECT_EQ(outline, "0##40#4#5551541#");
+    EXPECT_EQ(outline_of_talk(), "0##40#4#5551541#");
   }
 }
 
