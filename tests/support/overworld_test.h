@@ -5,7 +5,9 @@
 #include "core/room_table.h"
 #include "core/save_file.h"
 #include "core/stats.h"
+#include "core/typewriter.h"
 #include "support/test_game.h"
+#include "world/sentence_script.h"
 #include "world/world.h"
 
 /// A new game, saved, with the walker at the garden's gate.
@@ -28,6 +30,19 @@ class OverworldTest : public testing::Test {
   static void stand(Point place, Facing facing = Facing::up) {
     walker().move_to(place);
     walker().move_direction = facing;
+  }
+
+  /// The talker's entries, a face's digit for each text and '#' for each cue. Each text must fit
+  /// the band beside the portrait.
+  static std::string outline_of_talk() {
+    std::string outline;
+    for (const auto& entry : the<Talker>().sentence_list) {
+      outline += entry.action ? '#' : static_cast<char>('0' + entry.face);
+      const Rect size = measure_text(box_font(), without_pauses(entry.text));
+      EXPECT_LE(band_text_beside_portrait.x + size.width(), 582) << entry.text;
+      EXPECT_LE(size.height(), 3 * box_font().line_height) << entry.text;
+    }
+    return outline;
   }
 
   TestGame game;

@@ -45,14 +45,7 @@ TEST_F(RoofTest, EarlierTriesChooseHisTalk) {
       walk_into_trial();
       game.wait(130);
 
-      std::string outline;
-      for (const auto& entry : the<Talker>().sentence_list) {
-        outline += entry.action ? '#' : static_cast<char>('0' + entry.face);
-        const Rect size = measure_text(box_font(), without_pauses(entry.text));
-        EXPECT_LE(band_text_beside_portrait.x + size.width(), 582) << entry.text;
-        EXPECT_LE(size.height(), 3 * box_font().line_height) << entry.text;
-      }
-      EXPECT_EQ(outline, faces);
+      EXPECT_EQ(outline_of_talk(), faces);
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "audio/sounds.h"
 #include "battle/battle.h"
+#include "battle/spear.h"
 #include "encounters/cactus/thorns.h"
 #include "support/test_game.h"
 
@@ -51,13 +52,58 @@ class CactusBattle : public testing::Test {
   TestGame game;
 };
 
+TEST_F(CactusBattle, EachTurnSetsItsStage) {
+  struct Stage {
+    BoxEdges box;
+    Point soul;
+    Characteristic mode;
+  };
+  constexpr BoxEdges spear{300, 340, 220, 260};
+  constexpr Point start{320, 322.5};
+  constexpr auto green = Characteristic::green, red = Characteristic::red;
+  const std::array<Stage, 10> stages{{{spear, start, green},
+                                      {spear, start, green},
+                                      {spear, start, red},
+                                      {{240, 400, 310, 390}, {320, 340}, red},
+                                      {spear, start, green},
+                                      {spear, start, green},
+                                      {spear, start, green},
+                                      {{24, 616, 150, 390}, {320, 270}, red},
+                                      {{294, 346, 90, 390}, {320, 240}, red},
+                                      {spear, start, green}}};
+  game.run("keep hp 999");
+  for (int turn = 1; turn <= 10; ++turn) {
+    const Stage& stage = stages[turn - 1];
+    gs().turn = turn;
+    dialog_resume_at(0, 1);
+    game.run("until whoseTurn enemy 600 z");
+    EXPECT_EQ(gs().characteristic, stage.mode) << "turn " << turn;
+    EXPECT_EQ(exists<obj_spear>(), stage.mode == green) << "turn " << turn;
+    // A green soul sits at the middle of the box from its first step, and a red one is kept
+    // inside the box as it stands in that step, before it starts to move.
+    if (turn == 4 || turn == 8) {
+      EXPECT_EQ(soul().position(), stage.soul) << "turn " << turn;
+    }
+    game.wait(11);
+    EXPECT_EQ(box_edges(), stage.box) << "turn " << turn;
+    if (turn < 10) game.run("until whoseTurn me 600\nwait 11");
+  }
+  game.run("expect mus_cactus_ge_battle_end.playing 1");
+}
+
 TEST_F(CactusBattle, TheSpearStopsAWholePattern) {
-  for (const auto& [turn, thorns] : {std::pair{1, 17}, {5, 40}, {6, 100}}) {
+  struct Pattern {
+    int turn, laid_after, thorns;
+  };
+  // The last turn's opening barrage, before the soul turns red.
+  for (const auto [turn, laid_after, thorns] :
+       {Pattern{1, 15, 17}, {2, 15, 50}, {5, 15, 40}, {6, 15, 100}, {10, 63 + 13 + 1, 46}}) {
     start_turn(turn);
-    game.wait(15);
-    ASSERT_EQ(count<GuidedThorn>(), thorns);
-    while (gs().whoseTurn == WhoseTurn::enemy) parry();
+    game.wait(laid_after);
+    ASSERT_EQ(count<GuidedThorn>(), thorns) << "turn " << turn;
+    while (count<GuidedThorn>() > 0) parry();
     EXPECT_EQ(gs().hp, full_hp) << "turn " << turn;
+    if (turn < 10) game.run("until whoseTurn me 400");
   }
 }
 
