@@ -42,7 +42,10 @@ void obj_background::on_create() {
 }
 
 void obj_background::on_step() {
-  visible = gs().phase == 2;
+  if (gs().phase == 2) {
+    mm_stop(mus_peashooter_ge_battle_p1);
+    visible = true;
+  }
   scale_y = 0.6 + 0.2 * std::sin(++timer / 10.0);
 }
 

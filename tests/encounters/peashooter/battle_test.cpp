@@ -48,12 +48,15 @@ TEST_F(PeashooterTest, TheMemorySequenceKeepsTimeWithItsTrack) {
 TEST_F(PeashooterTest, TheShortWayIntoTheSecondPhaseHealsAndAttacks) {
   gs().turn = 8;
   the<box>().alpha = 0;
+  mm_play(mus_peashooter_ge_battle_p1);
   run("keep hp\nspawn peashooter_ge_battle_p2_player 0 0\nspawn black2_objects 0 0");
   EXPECT_GT(frames_until([] { return gs().whoseTurn == WhoseTurn::enemy; }), 0);
   EXPECT_EQ(gs().phase, 2);
   EXPECT_EQ(gs().hp, 92);
   EXPECT_EQ(the<box>().alpha, 1);
   EXPECT_TRUE(sound_playing(mus_peashooter_ge_battle_p2));
+  wait(1);
+  EXPECT_FALSE(sound_playing(mus_peashooter_ge_battle_p1));  // the firelight silences it
 }
 
 TEST_F(PeashooterTest, TheBriarsMakeEveryTouchCostItsBarePower) {
