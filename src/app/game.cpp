@@ -9,7 +9,8 @@
 
 GameDefinition tuskmere() {
   set_walker_kind(kind_of<obj_imp_overworld>());
-  return {"TUSKMERE",       room_order(),
-          sprite_catalog(), sound_catalog(),
-          game_state(),     {&en_font, &en_font_say, &menu_font, &say_font, &data_font}};
+  return {
+      "TUSKMERE",       room_order(),
+      sprite_catalog(), sound_catalog(),
+      game_state(),     {&en_font, &en_font_say, &menu_font, &say_font, &data_font, &error_font}};
 }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "platform/sdl_renderer.h"
@@ -125,8 +126,12 @@ class SdlDisplay : public SdlRenderer {
 }  // namespace
 
 std::unique_ptr<Display> Display::open_window(const std::string& caption) {
-  // Left to itself, SDL would fall back to a driver that shows nothing.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+  // Left to itself, SDL would fall back to a driver that shows nothing. Without a runtime folder
+  // the Wayland library cannot connect, and would say so on stderr beside the game's own message.
+  const char* socket = std::getenv("WAYLAND_DISPLAY");
+  const bool wayland = std::getenv("XDG_RUNTIME_DIR") || (socket && socket[0] == '/');
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm",
+                          SDL_HINT_DEFAULT);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   // An interrupt must end the game even where the close button is ignored.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -1,7 +1,9 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/sdl.h"
 
@@ -19,7 +21,22 @@ std::optional<Image> to_image(SdlSurface surface) {
   return image;
 }
 
+bool png_is_whole(const std::string& file) {
+  constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+  constexpr std::string_view last_chunk{"\0\0\0\0IEND\xae\x42\x60\x82", 12};
+  std::ifstream stream(file, std::ios::binary | std::ios::ate);
+  const std::streamoff size = stream.tellg();
+  if (!stream || size < std::ssize(signature) + std::ssize(last_chunk)) return false;
+  std::string start(signature.size(), '\0');
+  std::string end(last_chunk.size(), '\0');
+  stream.seekg(0).read(start.data(), std::ssize(start));
+  stream.seekg(-std::ssize(end), std::ios::end).read(end.data(), std::ssize(end));
+  return stream && start == signature && end == last_chunk;
+}
+
 std::optional<Image> read_png(const std::string& file) {
+  // The decoder would complain of a damaged file on stderr, beside the game's own message.
+  if (!png_is_whole(file)) return std::nullopt;
   const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(file.c_str(), "rb"));
   return stream ? to_image(SdlSurface(IMG_LoadPNG_RW(stream.get()))) : std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <AL/alext.h>
 
 #include <array>
+#include <cstdio>
 #include <deque>
 #include <map>
 
@@ -214,7 +215,13 @@ std::unique_ptr<OpenAlCard> open_card(ALCdevice* device, std::vector<ALCint> set
 
 }  // namespace
 
-std::unique_ptr<SoundCard> open_sound_card() { return open_card(alcOpenDevice(nullptr), {}); }
+std::unique_ptr<SoundCard> open_sound_card() {
+  auto card = open_card(alcOpenDevice(nullptr), {});
+  // The sound libraries may have complained already; this says what comes of it.
+  if (!card)
+    std::fputs("There is no sound card to play on, so the game goes on in silence.\n", stderr);
+  return card;
+}
 
 std::unique_ptr<Recorder> Recorder::open() {
   auto card = open_card(alcLoopbackOpenDeviceSOFT(nullptr),

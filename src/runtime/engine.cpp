@@ -19,8 +19,10 @@ class Raised {
   bool& flag_;
 };
 
-void require_file(const std::string& file) {
+/// Finding a damaged file now spares the player a fatal error in the middle of play.
+void require_file(const std::string& file, bool (*is_whole)(const std::string&)) {
   if (!file_exists(file)) throw FatalError("A file of the game is missing: " + file);
+  if (!is_whole(file)) throw FatalError("A file of the game is damaged: " + file);
 }
 
 }  // namespace
@@ -42,8 +44,12 @@ Engine::Engine(GameDefinition definition, Folders places, std::function<Renderer
 Engine::~Engine() { newest = outer_; }
 
 void Engine::start() {
-  for (const SpriteInfo& sprite : game.sprites) require_file(sprites.sheet_file(sprite));
-  for (const SoundInfo& sound : game.sounds) require_file(data_file(sound.file));
+  for (const SpriteInfo& sprite : game.sprites) {
+    require_file(sprites.sheet_file(sprite), png_is_whole);
+    if (sprite.mask_frames > 0) require_file(sprites.mask_file(sprite), png_is_whole);
+  }
+  for (const SoundInfo& sound : game.sounds) require_file(data_file(sound.file), ogg_is_whole);
+  for (const Font* font : game.fonts) fonts.find(*font, U'A');
   run_event([&] { request_room(Room{}); });
 }
 

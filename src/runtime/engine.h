@@ -23,7 +23,7 @@ struct GameDefinition {
   std::span<const SpriteInfo> sprites;
   std::span<const SoundInfo> sounds;
   std::any first_state;
-  std::vector<const Font*> fonts = {};
+  std::vector<const Font*> fonts = {};  // opened at the start, so that a damaged one shows at once
 };
 
 struct Folders {
@@ -59,10 +59,10 @@ class Engine {
   bool running() const { return running_; }
   long frames_run() const { return frames_run_; }
 
-  /// Enters the first room. A missing data file is a fatal error.
+  /// Enters the first room. A missing or damaged data file is a fatal error.
   void start();
 
-  /// Does beforehand what would stall a frame when first needed: it opens the fonts, loads the
+  /// Does beforehand what would stall a frame when first needed: it draws with each font, loads the
   /// largest sheets, and has the renderer prepare each blend.
   void warm_up();
 

@@ -36,6 +36,11 @@ std::optional<Image> read_png(const std::string& file);
 std::string encode_png(const Image& image);
 std::optional<double> ogg_seconds(const std::string& file);
 
+/// Whether the file is there and whole from its first bytes to its last, without decoding it. A
+/// file cut short or written over with something else is not.
+bool png_is_whole(const std::string& file);
+bool ogg_is_whole(const std::string& file);
+
 struct Glyph {
   Image image;  // white; as wide as it is drawn, and may be empty
   int advance = 0;

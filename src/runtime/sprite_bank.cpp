@@ -45,6 +45,10 @@ std::string SpriteBank::sheet_file(const SpriteInfo& sprite) const {
   return folder_ + sprite.name + ".png";
 }
 
+std::string SpriteBank::mask_file(const SpriteInfo& sprite) const {
+  return folder_ + sprite.name + ".mask.png";
+}
+
 Sheet& SpriteBank::sheet(Sprite sprite) {
   const SpriteInfo& about = info(sprite);
   std::optional<Sheet>& sheet = sheets_[sprite.index];
@@ -61,7 +65,7 @@ bool SpriteBank::solid(Sprite sprite, double frame, int x, int y) {
   const SpriteInfo& about = info(sprite);
   if (x < 0 || y < 0 || x >= about.width || y >= about.height) return false;
   std::optional<Image>& mask = masks_[sprite.index];
-  if (!mask) mask = read_grid(folder_ + about.name + ".mask.png", about, about.mask_frames, 1);
+  if (!mask) mask = read_grid(mask_file(about), about, about.mask_frames, 1);
   const Point corner = frame_corner(about, about.mask_frames == 1 ? 0 : frame);
   return mask->at(static_cast<int>(corner.x) + x, static_cast<int>(corner.y) + y).alpha > 0;
 }

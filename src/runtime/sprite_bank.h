@@ -17,6 +17,8 @@ class SpriteBank {
 
   const SpriteInfo& info(Sprite sprite) const;
   std::string sheet_file(const SpriteInfo& sprite) const;
+  /// Only a sprite with mask frames has one.
+  std::string mask_file(const SpriteInfo& sprite) const;
   Sheet& sheet(Sprite sprite);
   /// A sheet that the runtime draws for itself, the first time its number is asked for.
   Sheet& made_sheet(int number, const std::function<Image()>& make);

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "art/core.h"
 #include "core/fonts.h"
@@ -57,6 +58,33 @@ TEST(Files, AMissingOrDamagedAssetIsAFatalErrorThatNamesIt) {
               ThrowsMessage<FatalError>(HasSubstr("spr_soul.png")));
   EXPECT_THAT([] { measure_text(en_font, "a"); },
               ThrowsMessage<FatalError>(HasSubstr(en_font.file)));
+}
+
+TEST(Files, AnAssetCutShortOrWrittenOverStopsTheStartAndIsNamed) {
+  namespace fs = std::filesystem;
+  const std::string built = executable_folder();
+  const std::pair<std::string, std::size_t> cases[] = {
+      {"sprites/spr_pea_normal.png", 0},
+      {"sprites/spr_pea_normal.mask.png", 100},
+      {"sound/snd_hit.ogg", 2000},
+      {"music/mus_tale.ogg", 100000},
+  };
+  for (const auto& [damaged, kept] : cases) {
+    const PrivateFolder data;
+    Engine engine(bare_game(), {data.path(), data.path(), data.path()}, {});
+    for (const char* folder : {"sprites", "sound", "music"}) {
+      create_folder(data.path() + "/" + folder);
+      for (const auto& entry : fs::directory_iterator(built + "/" + folder)) {
+        fs::create_symlink(entry.path(),
+                           data.path() + "/" + folder + "/" + entry.path().filename().string());
+      }
+    }
+    const std::string file = data.path() + "/" + damaged;
+    const std::string whole = read_file(file).value();
+    fs::remove(file);
+    write_file(file, kept ? whole.substr(0, kept) : std::string(whole.size(), 'x'));
+    EXPECT_THAT([&] { engine.start(); }, ThrowsMessage<FatalError>(HasSubstr(damaged))) << damaged;
+  }
 }
 
 TEST(Files, ATrackOrAFontThatWasCutShortIsDamaged) {

@@ -71,6 +71,7 @@ Probes state_fields() {
   FIELD(die);
   FIELD(die_x);
   FIELD(die_y);
+  FIELD(death_ending_room);
   FIELD(menu_text_string);
   FIELD(menu_text_index);
   FIELD(say_text_string);
