@@ -18,7 +18,7 @@ void draw_disclaimer() {
                                    "\t\tIts story, pictures and music are its\r\n"
                                    "\t\town. No real plant was harmed.\r\n"
                                    "\t\tPress C for the player's guide:\r\n\t\t",
-                                   "《獠牙泽》承蒙许多弹幕与剧情游戏的启发，\r\n"
+                                   "《獠牙泽》受到许多弹幕与剧情游戏的启发，\r\n"
                                    "故事、画面和音乐均为原创。\r\n"
                                    "按 C 键打开玩家指南：\r\n") +
                                 guide_page();

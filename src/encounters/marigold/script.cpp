@@ -92,7 +92,7 @@ Script marigold_script() {
     }},
     {6, {
       line(winking, "Purple.| My only review!| I'll read it to you letter by letter.",
-           "紫色。|\n我唯一的一篇剧评！|\n我一个字一个字\n撕给你听。"),
+           "紫色。|\n我唯一的一篇剧评！|\n我一个字一个字\n念给你听。"),
       she_performs,
     }},
     {7, {

@@ -18,8 +18,8 @@ constexpr Bilingual opening = {
     "In Year 87 the blight broke out.\r\n"
     "Two scientists lived through it.\r\n"
     "Their names were||||||||",
-    "从前，花园里住着所有人。\r\n"
-    "八十七年，枯萎病爆发，\r\n"
+    "从前，|一座花园住着所有人。\r\n"
+    "筑墙后第八十七年，枯萎病爆发，\r\n"
     "只活下来两位科学家，\r\n"
     "他们名叫||||||||"};
 constexpr Bilingual last_line = {"|\r\nThey are all dead.|||", "|\r\n都死了。|||"};
