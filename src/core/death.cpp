@@ -55,7 +55,8 @@ void soul_break_objects::on_alarm(int which) {
         shatter();
       }
       break;
-    case leave: go_to_next_room(); break;
+    // The room after the death room, wherever the heart happens to stand.
+    case leave: go_to_room(Room::game_over); break;
   }
 }
 

@@ -14,6 +14,7 @@ sentence_script::Entry sentence_script::line(int face, std::string english, std:
 
 void sentence_script::on_alarm(int which) {
   if (which != show_entry) return;
+  if (sentence_cnt >= std::ssize(sentence_list)) return run_out();
   gs().whoseTurn = speaking_state;
   const Entry entry = sentence_list.at(sentence_cnt);  // a copy: a cue may rewrite the list
   if (entry.action) {

@@ -60,6 +60,8 @@ class sentence_script : public Kind<sentence_script> {
   void next_entry(int delay = 1);
   /// Frees the walker. The next reading starts over.
   void close();
+  /// A list that runs out without a closing cue ends there, as if it had one.
+  virtual void run_out() { close(); }
 
   void on_alarm(int which) override;
   void on_step() override;
@@ -84,6 +86,7 @@ class Talker : public Kind<Talker, sentence_script> {
   void step_back();
   /// Frees the walker and goes.
   void finish();
+  void run_out() override { finish(); }
   /// Plays the encounter, and enters the battle 60 frames from now.
   void start_battle(Room battle);
 

@@ -57,8 +57,11 @@ TEST_F(Dialog, OnlySaveHealsAndWritesAndItsLastKeyDoesNotStartOver) {
   EXPECT_EQ(gs().gold, 3);
 
   // The picture is the garden, with no box over its middle.
+  ASSERT_TRUE(file_exists(save_picture_file()));
   struct Photo : Kind<Photo> {
-    void on_draw_overlay() override { Surface::load(save_picture_file()).value().draw(0, 0); }
+    void on_draw_overlay() override {
+      if (const auto picture = Surface::load(save_picture_file())) picture->draw(0, 0);
+    }
   };
   const auto live = game.picture().at(320, 240).color;
   game.run("room walking_test");

@@ -33,6 +33,9 @@ class obj_all_soul : public Kind<obj_all_soul> {
   /// Circles `center`, faster and faster.
   void whirl_about(Instance& center);
 
+ protected:
+  obj_all_soul() = default;  // only the six are made
+
  private:
   enum Alarm { appear, vanish, reappear, swoosh, mark_start, slide, arrive = 7 };
   enum class State { still, glide, orbit, fly_away, bob, whirl };

@@ -182,7 +182,8 @@ TEST(ZompotRewind, RestoresTheFieldButNotMusicHpStatusOrKeys) {
   EXPECT_EQ(battle.frames_to("obj_save_attack"), 140);
 }
 
-/// Damages a file in the frame of the rewind, after it was written and before it is read.
+/// Damages a file in the frame of the rewind, after it was written and before it is read. It
+/// touches nothing but the one file of the temporary folder that it is given.
 class vandal : public Kind<vandal> {
  public:
   std::string file;
@@ -190,6 +191,7 @@ class vandal : public Kind<vandal> {
 
  private:
   void on_step() override {
+    if (file.empty() || file.find('/') != file.npos) return;
     content ? write_file(temporary_file(file), *content) : remove_file(temporary_file(file));
   }
 };
