@@ -86,7 +86,10 @@ def pogo(colours):
     picture.shade(rect(1, 20, 12, 3, 1), colours).fill(rect(5, 8, 4, 1) | rect(5, 10, 4, 1), colours.dark)
     for y in (24, 26, 28):
         picture.fill(line([(4, y + 1), (9, y)]), colours.light)
-    return picture.shade(rect(5, 31, 4, 3), colours)
+    grip = mix(colours.dark, INK, 0.35)
+    picture.fill(rect(0, 1, 3, 3, 1) | rect(11, 1, 3, 3, 1), grip).dots([(1, 1), (12, 1)], colours.mid)
+    picture.fill(rect(1, 20, 2, 3) | rect(11, 20, 2, 3), grip)
+    return picture.shade(rect(5, 31, 4, 3, 1), Ramp(grip, colours.dark, colours.mid), shadow=1, light=1)
 
 
 @sprite(**POGO)
