@@ -48,9 +48,15 @@ def hat_cannon(frame):
     crown = polygon([(6 + squash, 8), (42, 12), (42, 36), (6 + squash, 40)]) | ellipse(
         7 + squash, 24, 5, 16
     )
-    picture.shade(crown, PLUM, shadow=5, light=3).shade(crown & rect(29, 0, 8, 48), GOLD, shadow=2)
-    picture.fill(star(18 + squash / 2, 24, 7, 3), BONE.light)
+    picture.shade(crown, PLUM, shadow=5, light=3)
+    picture.fill(crown & rect(12 + squash, 13, 16 - squash, 2), PLUM.light)
+    band = crown & rect(29, 0, 8, 48)
+    picture.shade(band, MAGENTA, shadow=2).fill(band & rect(35, 0, 2, 48), MAGENTA.dark)
+    picture.fill(rect(30, 20, 5, 8, 1), GOLD.mid, GOLD.dark).fill(rect(31, 21, 3, 6), HAT.dark)
+    picture.fill(star(18 + squash / 2, 24, 7, 3), BONE.light, PLUM.dark)
+    picture.fill(star(18 + squash / 2, 24, 7, 3) & rect(0, 0, 60, 22), WHITE)
     picture.shade(ellipse(43, 24, 7, 22), PLUM, INK).fill(ellipse(44, 24, 4, 13), HAT.dark)
+    picture.fill(ellipse(44, 24, 4, 13) - ellipse(45, 25, 3.4, 12), INK)
     picture = picture.outlined(PLUM.light)
     if frame:
         picture.fill(star(45, 24, 5 + frame * 2, 2 + frame, 8, frame * 20), MAGENTA.light)

@@ -96,15 +96,13 @@ def spr_key():
 
 
 def wall_nut():
+    """A walnut in a brickwork cap, frowning with its teeth set, ready to be bowled."""
     picture = Picture(26, 26)
     shell = ellipse(13, 13.5, 11.5, 11)
     picture.ball(shell, WALNUT)
-    ridge = curve([(7, 9), (4, 13), (6, 16), (5, 19)]) | curve([(9, 19), (8, 21), (10, 23)])
-    picture.fill((ridge | ridge.mirrored(13) | rect(12, 20, 2, 5)) & shell, WALNUT.dark)
-    wrinkles = curve([(4, 10), (6, 12), (5, 15)]) | curve([(6, 20), (7, 17), (9, 18)])
-    picture.fill(wrinkles & shell, PAPER.mid).fill(
-        line([(12, 7), (13, 9), (12, 12), (13, 14)]), WALNUT.dark
-    )
+    for side in (curve([(4, 11), (3, 15), (4, 19)]), curve([(7, 21), (9, 23), (12, 24)])):
+        picture.fill((side | side.mirrored(13)) & shell, WALNUT.dark)
+    picture.fill(curve([(6, 9), (5, 12)]) & shell, WALNUT.light)
     cap = grid(
         [
             "..llmdlllmdllm..",
@@ -119,17 +117,18 @@ def wall_nut():
     face = grid(
         [
             "kk......kk",
-            "wkk....kkw",
-            "wkw....wkw",
-            ".w......w.",
-            "...kkkk...",
-            "..kwwwwk..",
-            "...kkkk...",
+            ".kkk..kkk.",
+            ".wwk..kww.",
+            ".wkk..kkw.",
+            "..........",
+            "..kkkkkk..",
+            "..kwkwwk..",
+            "..kkkkkk..",
         ],
         k=INK,
-        w=WHITE,
+        w=BONE.light,
     )
-    return picture.paste(face, 8, 11).outlined()
+    return picture.paste(face, 8, 10).outlined()
 
 
 @sprite(origin="centre", mask=Ellipse(inset=6))

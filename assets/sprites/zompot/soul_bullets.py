@@ -86,7 +86,10 @@ def pogo(colours):
     picture.shade(rect(1, 20, 12, 3, 1), colours).fill(rect(5, 8, 4, 1) | rect(5, 10, 4, 1), colours.dark)
     for y in (24, 26, 28):
         picture.fill(line([(4, y + 1), (9, y)]), colours.light)
-    return picture.shade(rect(5, 31, 4, 3), colours)
+    grip = mix(colours.dark, INK, 0.35)
+    picture.fill(rect(0, 1, 3, 3, 1) | rect(11, 1, 3, 3, 1), grip).dots([(1, 1), (12, 1)], colours.mid)
+    picture.fill(rect(1, 20, 2, 3) | rect(11, 20, 2, 3), grip)
+    return picture.shade(rect(5, 31, 4, 3, 1), Ramp(grip, colours.dark, colours.mid), shadow=1, light=1)
 
 
 @sprite(**POGO)
@@ -127,21 +130,47 @@ def spr_puzzle():
 
 
 def jackbox(colours, trim):
+    """A toy box with a crank; the clown rises on its spring as the lid swings open to the left."""
+    trim = Ramp(mix(trim, INK, 0.4), trim, mix(trim, WHITE, 0.35))
+
+    def clown(picture, y, step):
+        for side in (-1, 1):
+            tip = (10 + side * 7, y - 5)
+            picture.shade(curve([(10, y - 4), (10 + side * 4, y - 6), tip], 2.6, 1.2), trim)
+            picture.fill(circle(*tip, 1.3), GOLD.light, outline=INK)
+        picture.ball(circle(10, y, 4.6), colours, INK)
+        picture.dots([(8, y - 1), (12, y - 1)], INK).dot(10, y, ROSE.mid)
+        if step == 2:
+            picture.dot(10, y + 2, INK)
+        elif step == 3:
+            picture.dots([(7, y + 1), (13, y + 1)], ROSE.light)
+            picture.fill(rect(8, y + 2, 5, 1), INK).dots([(7, y + 1), (13, y + 1)], INK)
+        picture.dots([(x, y + 4) for x in range(7, 14, 2)], trim.light)
+
     def opened(step):
         picture = Picture(20, 32)
-        y = (20, 16, 9, 7)[step]
         if step:
-            coils = [(7 + 5 * (turn % 2), 17 - (17 - y) * turn / 5) for turn in range(6)]
-            picture.fill(line(coils, 1.6), colours.light)
-            for tip in ((2, y - 5), (18, y - 5)):
-                picture.fill(petal((10, y - 1), tip, 4), trim).fill(circle(*tip, 1.4), colours.light)
-            picture.ball(circle(10, y, 4.6), colours, INK)
-            grin = ["k...k", ".....", "kkkkk", ".kkk."] if step == 3 else ["k...k", ".....", ".kkk."]
-            picture.paste(grid(grin, k=INK), 7, y - 2)
+            y = (20, 16, 10, 8)[step]
+            bottom = 18
+            top = y + 4
+            turns = [(6 + 8 * (turn % 2), bottom - (bottom - top) * turn / 5) for turn in range(6)]
+            picture.fill(line(turns, 1.6), INK)
+            picture.fill(line([(x, ty - 0.4) for x, ty in turns], 0.8), colours.light)
+            clown(picture, y, step)
         picture.shade(rect(3, 17, 14, 14), colours, INK, shadow=1, light=1)
-        picture.fill(star(10, 24.5, 5.8, 2.6), trim).fill(line([(17, 24), (19, 24), (19, 26 - step % 2 * 4)]), WHITE)
-        lid = rect(2, 16, 16, 2) if not step else line([(2, 17), (0, 8)], 2)
-        return picture.fill(lid, colours.light)
+        picture.fill(rect(5, 19, 10, 10), colours.dark).fill(rect(6, 20, 8, 8), colours.mid)
+        picture.fill(star(10, 24, 3.6, 1.6), trim.mid).dot(9, 23, trim.light)
+        for corner in ((3, 17), (15, 17), (3, 29), (15, 29)):
+            picture.fill(rect(*corner, 2, 2), trim.dark)
+        turn = step % 2
+        handle = [(17, 24), (19, 24), (19, 21 + 6 * turn)]
+        picture.fill(line(handle), INK).fill(circle(19, 21 + 6 * turn, 1), GOLD.light, outline=INK)
+        if step:
+            picture.shade(rect(1, 4 + step, 2, 13 - step), colours, INK, shadow=1, light=1)
+            picture.fill(rect(1, 9, 1, 3), trim.mid)
+        else:
+            picture.shade(rect(2, 15, 16, 2), colours, INK, shadow=1, light=1).fill(rect(9, 14, 2, 1), trim.mid)
+        return picture
 
     return [opened(step) for step in range(4)]
 

@@ -82,6 +82,7 @@ def spr_catapult():
         sculpt(picture, line([(2, 23), (12, 27), (50, 27)], 3), WOOD, 2)
         tray = polygon([(17, 20), (53, 18), (47, 28), (21, 28)])
         sculpt(picture, tray, mix(POD, INK, 0.1), 2)
+        picture.fill(polygon([(19, 20), (51, 18.5), (50, 20), (19, 21.5)]), mix(POD.light, WHITE, 0.2))
         rivets(picture, [(22, 21), (29, 21), (36, 21)])
         eyeball(picture, 46, 22, 2.6, 2, (0.8, 0))
         for x in (18, 41):
