@@ -55,6 +55,7 @@ SdlRenderer::SdlRenderer(const std::string& caption, Uint32 window_flags) {
   renderer_.reset(
       SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
   if (!renderer_) fail("Could not start OpenGL");
+  gl_flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 std::unique_ptr<Texture> SdlRenderer::make(int access, int width, int height) {
@@ -112,6 +113,17 @@ void SdlRenderer::draw(Texture& target, Texture* texture, Blend blend,
                         sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color),
                         sizeof(Vertex), &first.u, sizeof(Vertex), quads.size(), indices_.data(),
                         index_count, sizeof(int));
+
+  // Without a graphics card, OpenGL fills in pixels on threads of its own, but only from the moment
+  // that it is told to go on; until then the game waits at the end of the frame. Sent on every so
+  // often, a heavy frame's first quads are filled in while the game still draws its last.
+  constexpr std::size_t quads_sent_together = 500;
+  quads_waiting_ += quads.size() / 4;
+  if (gl_flush_ && quads_waiting_ >= quads_sent_together) {
+    quads_waiting_ = 0;
+    SDL_RenderFlush(renderer_.get());
+    gl_flush_();
+  }
 }
 
 Image SdlRenderer::read(Texture& target, int width, int height) {

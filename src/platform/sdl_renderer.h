@@ -36,4 +36,6 @@ class SdlRenderer : public Display {
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   std::vector<int> indices_;
+  void (*gl_flush_)() = nullptr;
+  std::size_t quads_waiting_ = 0;  // since OpenGL was last told to go on
 };
