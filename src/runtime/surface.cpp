@@ -1,5 +1,7 @@
 #include "runtime/surface.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "runtime/engine.h"
@@ -8,7 +10,14 @@
 struct Surface::State : Sheet {
   using Sheet::Sheet;
 
-  std::optional<Sheet> collage;  // where draw_slivers puts its picture
+  // Where draw_slivers puts its picture, by turns: OpenGL would rather wait than change a picture
+  // that is still to be drawn.
+  std::array<std::optional<Sheet>, 2> collages;
+  std::size_t next_collage = 0;
+  // What draw_slivers last read of this surface, until it is painted again. A glitch that draws
+  // both on the screen and in another's capture reads it once a frame, not twice.
+  std::optional<Image> read_back;
+  Image pieces;
 };
 
 namespace {
@@ -62,6 +71,7 @@ std::optional<Surface> Surface::load(const std::string& file) {
 
 void Surface::paint(const std::function<void()>& drawing) {
   const std::shared_ptr<State> held = state_;  // the drawing may well destroy this surface's owner
+  held->read_back.reset();
   const Canvas::Targeting targeting(engine().canvas, *held);
   engine().canvas.clear({});
   drawing();
@@ -86,17 +96,25 @@ void Surface::draw_part(Rect part, double x, double y, const Look& look) const {
 void Surface::draw_slivers(std::span<const Sliver> slivers, double x, double y) const {
   Canvas& canvas = engine().canvas;
   if (!canvas.open()) return;
-  const Image whole = canvas.read(*state_, state_->width, state_->height);
-  Image collage(whole.width, whole.height);
+  if (!state_->read_back) state_->read_back = canvas.read(*state_, state_->width, state_->height);
+  const Image& whole = *state_->read_back;
+  Image& collage = state_->pieces;
+  if (collage.pixels.size() == whole.pixels.size()) {
+    std::ranges::fill(collage.pixels, Pixel{});
+  } else {
+    collage = Image(whole.width, whole.height);
+  }
   for (const Sliver& sliver : slivers) paste(whole, sliver, collage);
 
-  if (state_->collage) {
-    canvas.update(*state_->collage, 0, 0, collage);
+  std::optional<Sheet>& sheet = state_->collages[state_->next_collage];
+  state_->next_collage = (state_->next_collage + 1) % state_->collages.size();
+  if (sheet) {
+    canvas.update(*sheet, 0, 0, collage);
   } else {
-    state_->collage.emplace(std::move(collage));
+    sheet.emplace(collage);
   }
   const Rect area(0, 0, whole.width, whole.height);
-  canvas.blit(*state_->collage, area, area, Placement({x, y}, 1, 1, 0), colors::white, 1);
+  canvas.blit(*sheet, area, area, Placement({x, y}, 1, 1, 0), colors::white, 1);
 }
 
 void redraw_screen() { engine().redraw_screen(); }
