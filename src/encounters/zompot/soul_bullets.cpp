@@ -83,13 +83,14 @@ class Glove : public Kind<Glove, SoulBullet> {
   void draw_back(double facing, double spin) {
     angle = facing;
     rotate_angle = spin;
-    move_to(target_ - polar(200, facing));
+    move_to(Point{create_x, create_y} - polar(200, facing));
   }
 
  protected:
   void wind_up(Sprite picture, Temperature to) {
     make(picture, to);
-    target_ = position();
+    create_x = x;
+    create_y = y;
     alpha = 0;
     set_speed(1);
     alarm[punch] = 20;
@@ -116,10 +117,12 @@ class Glove : public Kind<Glove, SoulBullet> {
     alpha = approach(alpha, 1, 0.1);
     set_heading(angle);
     angle += rotate_angle;
-    move_to(target_ - polar(distance(position(), target_), heading()));
+    const Point target{create_x, create_y};
+    move_to(target - polar(distance(position(), target), heading()));
   }
 
-  Point target_;
+  double create_x = 0;  // where it was made, which it punches through
+  double create_y = 0;
 };
 
 class obj_football_glove : public Kind<obj_football_glove, Glove> {
