@@ -11,7 +11,11 @@ static_assert(sizeof(Pixel) == 4, "a Pixel is laid out as SDL_PIXELFORMAT_RGBA32
 
 std::optional<Image> to_image(SdlSurface surface) {
   if (!surface) return std::nullopt;
-  const SdlSurface rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  // A large sheet is already in this form, and a converted copy of it would be one more at once.
+  const SdlSurface rgba =
+      surface->format->format == SDL_PIXELFORMAT_RGBA32
+          ? std::move(surface)
+          : SdlSurface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) return std::nullopt;
   Image image(rgba->w, rgba->h);
   for (int y = 0; y < image.height && image.width > 0; ++y) {

@@ -80,6 +80,12 @@ class Canvas {
   Strokes stop_noting();
   void draw_strokes(const Strokes& strokes);
 
+  /// Puts a sheet on the graphics card now, if pictures are being made, rather than when it is
+  /// first drawn.
+  void prepare(Sheet& sheet) {
+    if (live_) upload(sheet);
+  }
+
   /// Gives the blend that was in use.
   Blend set_blend(Blend blend);
   void clear(Pixel color);

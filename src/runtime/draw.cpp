@@ -48,6 +48,10 @@ void draw_sprite_part(Sprite sprite, Rect part, double x, double y, const Look& 
   if (engine().canvas.open()) draw_frame(sprite, part, {part.left, part.top}, {x, y}, look);
 }
 
+void keep_sheets(std::span<const Sprite> sprites, Room home) {
+  engine().sprites.keep(sprites, current_room(), home);
+}
+
 void fill_rect(Rect rect, const Fill& fill, double alpha) {
   const auto [left, top, right, bottom] = rect;
   engine().canvas.fill({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, fill, alpha);

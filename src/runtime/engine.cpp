@@ -61,7 +61,8 @@ void Engine::warm_up() {
   constexpr int large = 1 << 18;  // pixels
   for (int index = 0; const SpriteInfo& sprite : game.sprites) {
     const int pixels = sprite.frames * sprite.width * sprite.height / (sprite.pixel * sprite.pixel);
-    if (pixels >= large) draw_sprite(Sprite{index}, 0, 0);
+    const bool late = std::ranges::find(game.late_sheets, Sprite{index}) != game.late_sheets.end();
+    if (pixels >= large && !late) draw_sprite(Sprite{index}, 0, 0);
     ++index;
   }
 
@@ -108,6 +109,7 @@ void Engine::run_frame(Picture picture) {
   input.begin_frame();
   mixer.begin_frame();
   canvas.set_live(picture == Picture::made);
+  sprites.upload_kept(canvas);
   for (Instance& instance : each<Instance>()) {
     instance.begin_frame();
     // Counting all alarms down before any fires makes a delay the same whoever sets it.
@@ -267,6 +269,7 @@ void Engine::replace_world(std::unique_ptr<World> world) {
 
 void Engine::enter(Room room) {
   const RoomPlan& plan = game.rooms[static_cast<std::size_t>(room)];
+  sprites.entered(room);
   if (world_->enter(room) && plan.build) guarded(plan.build);
 }
 

@@ -23,7 +23,8 @@ struct GameDefinition {
   std::span<const SpriteInfo> sprites;
   std::span<const SoundInfo> sounds;
   std::any first_state;
-  std::vector<const Font*> fonts = {};  // opened at the start, so that a damaged one shows at once
+  std::vector<const Font*> fonts = {};   // opened at the start, so that a damaged one shows at once
+  std::vector<Sprite> late_sheets = {};  // read only when their rooms keep them
 };
 
 struct Folders {
@@ -63,7 +64,7 @@ class Engine {
   void start();
 
   /// Does beforehand what would stall a frame when first needed: it draws with each font, loads the
-  /// largest sheets, and has the renderer prepare each blend.
+  /// largest sheets but the late ones, and has the renderer prepare each blend.
   void warm_up();
 
   enum class Picture { skipped, made };

@@ -4,16 +4,24 @@
 
 namespace {
 
-/// Reads a grid of `frames` frames, each `shrink` times smaller than on the screen.
-Image read_grid(const std::string& file, const SpriteInfo& sprite, int frames, int shrink) {
+/// Checks a grid of `frames` frames, each `shrink` times smaller than on the screen.
+Image grid_of(std::optional<Image> image, const std::string& file, const SpriteInfo& sprite,
+              int frames, int shrink) {
   const int columns = std::min(frames, sprite.columns);
   const int rows = (frames + columns - 1) / columns;
-  std::optional<Image> image = read_png(file);
   if (!image || image->width * shrink < columns * sprite.width ||
       image->height * shrink < rows * sprite.height) {
     throw FatalError("A picture is missing or damaged: " + file);
   }
   return std::move(*image);
+}
+
+Image read_grid(const std::string& file, const SpriteInfo& sprite, int frames, int shrink) {
+  return grid_of(read_png(file), file, sprite, frames, shrink);
+}
+
+bool is_ready(const std::future<std::optional<Image>>& reading) {
+  return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace
@@ -52,6 +60,11 @@ std::string SpriteBank::mask_file(const SpriteInfo& sprite) const {
 Sheet& SpriteBank::sheet(Sprite sprite) {
   const SpriteInfo& about = info(sprite);
   std::optional<Sheet>& sheet = sheets_[sprite.index];
+  if (!sheet) {
+    for (Kept& kept : kept_) {
+      if (kept.sprite == sprite) take_in(kept);
+    }
+  }
   if (!sheet) sheet.emplace(read_grid(sheet_file(about), about, about.frames, about.pixel));
   return *sheet;
 }
@@ -68,4 +81,52 @@ bool SpriteBank::solid(Sprite sprite, double frame, int x, int y) {
   if (!mask) mask = read_grid(mask_file(about), about, about.mask_frames, 1);
   const Point corner = frame_corner(about, about.mask_frames == 1 ? 0 : frame);
   return mask->at(static_cast<int>(corner.x) + x, static_cast<int>(corner.y) + y).alpha > 0;
+}
+
+void SpriteBank::keep(std::span<const Sprite> sprites, Room here, Room home) {
+  for (const Sprite sprite : sprites) {
+    const auto kept = std::ranges::find(kept_, sprite, &Kept::sprite);
+    if (kept != kept_.end()) {
+      kept->here = here;
+      kept->home = home;
+      continue;
+    }
+    Kept& added = kept_.emplace_back(Kept{sprite, here, home, {}});
+    if (!sheets_[sprite.index]) {
+      added.reading = std::async(std::launch::async, read_png, sheet_file(info(sprite)));
+    }
+  }
+}
+
+bool SpriteBank::holds(Sprite sprite) const {
+  const auto kept = std::ranges::find(kept_, sprite, &Kept::sprite);
+  return sheets_[sprite.index] || (kept != kept_.end() && kept->reading.valid());
+}
+
+void SpriteBank::entered(Room room) {
+  std::erase_if(kept_, [&](Kept& kept) {
+    if (room == kept.here || room == kept.home) return false;
+    // Waiting for the reading to end would hold up the frame, so it is left to end by itself.
+    if (kept.reading.valid()) abandoned_.push_back(std::move(kept.reading));
+    sheets_[kept.sprite.index].reset();
+    return true;
+  });
+}
+
+void SpriteBank::upload_kept(Canvas& canvas) {
+  std::erase_if(abandoned_, is_ready);
+  for (Kept& kept : kept_) {
+    if (kept.reading.valid() && is_ready(kept.reading)) {
+      take_in(kept);
+      canvas.prepare(*sheets_[kept.sprite.index]);
+    }
+  }
+}
+
+void SpriteBank::take_in(Kept& kept) {
+  if (!kept.reading.valid()) return;
+  const SpriteInfo& about = info(kept.sprite);
+  const std::string file = sheet_file(about);
+  sheets_[kept.sprite.index].emplace(
+      grid_of(kept.reading.get(), file, about, about.frames, about.pixel));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "art/attacks.h"
 #include "core/fonts.h"
 #include "runtime/particles.h"
 #include "runtime/surface.h"
@@ -178,6 +179,32 @@ TEST_F(DrawingTest, BehindACaptureTheScreenShowsItsOwnDrawing) {
     for (lowering_capture& capture : each<lowering_capture>()) capture.destroy();
     front.destroy();
   }
+}
+
+TEST(SheetTest, AKeptSheetIsReadAheadAndLetGoOnceTheGameMovesOnPastItsRoom) {
+  TestGame game{bare_game({{"first"}, {"second"}, {"third"}})};
+  const Sprite sheets[] = {spr_pea_normal};
+  const auto held = [&] { return game.engine().sprites.holds(spr_pea_normal); };
+  painter& artist = create<painter>();
+  artist.persistent = true;
+  artist.drawing = [] { draw_sprite(spr_pea_normal, 100, 100); };
+  EXPECT_FALSE(held());
+
+  keep_sheets(sheets, Room{1});
+  EXPECT_TRUE(held());
+  game.run("room second");
+  const Image image = game.picture();
+  EXPECT_TRUE(
+      std::ranges::any_of(image.pixels, [](Pixel pixel) { return pixel.color != colors::black; }));
+  game.run("room first\n room second");
+  EXPECT_TRUE(held());
+  game.run("room third");
+  EXPECT_FALSE(held());
+
+  // Kept for a room that is never reached, it is let go all the same.
+  keep_sheets(sheets, Room{1});
+  game.run("room first");
+  EXPECT_FALSE(held());
 }
 
 TEST_F(DrawingTest, TextIsMeasuredInCharactersAndWrapsInBothLanguages) {

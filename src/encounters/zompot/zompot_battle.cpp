@@ -3,6 +3,7 @@
 // phase_one.h, phase_two.h and finale.h.
 #include "encounters/zompot/zompot_battle.h"
 
+#include "art/zompot.h"
 #include "audio/sounds.h"
 #include "battle/battle.h"
 #include "battle/hud.h"
@@ -43,7 +44,16 @@ class zompot_encounter : public Kind<zompot_encounter, Encounter> {
 
 }  // namespace
 
+std::span<const Sprite> final_battle_sheets() {
+  static const Sprite sheets[] = {spr_OMG_flower_pot_head};
+  return sheets;
+}
+
+void prepare_final_battle() { keep_sheets(final_battle_sheets(), Room::omg_flower_pot_battle); }
+
 void build_omg_flower_pot_battle() {
+  // Entered straight, the battle reads them now, and lets go of them when it is left.
+  prepare_final_battle();
   gs().cur_room = Room::omg_flower_pot_battle;
   end_deaths_with<zompot_nightmare>(Room::omg_flower_pot_battle);
   place_battle_frame({.buttons = false, .masked = false});

@@ -8,6 +8,7 @@
 #include "core/typewriter.h"
 #include "encounters/flower_pot/faces.h"
 #include "encounters/zompot/six_souls.h"
+#include "encounters/zompot/zompot_battle.h"
 #include "world/world.h"
 
 namespace {
@@ -43,6 +44,7 @@ class obj_flower_pot_before_omg : public Kind<obj_flower_pot_before_omg, sentenc
     danger = load_sound("sound/danger.ogg");
     mm_play(danger);
     alarm[show_entry] = 10;
+    prepare_final_battle();
   }
 
   void write_speech();

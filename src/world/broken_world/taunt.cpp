@@ -5,6 +5,7 @@
 #include "core/effects.h"
 #include "core/settings.h"
 #include "core/typewriter.h"
+#include "encounters/zompot/zompot_battle.h"
 #include "world/broken_world/broken_world.h"
 
 namespace {
@@ -31,6 +32,7 @@ class obj_OMG_flower_pot_tip : public Kind<obj_OMG_flower_pot_tip> {
     gs().whoseTurn = WhoseTurn::dialog_nk;
     set_menu_text(pick_taunt(), by_language(100, 150), 240, {.voice = snd_flower_pot_say1});
     alarm[crackle] = 80;
+    prepare_final_battle();
   }
 
   void on_alarm(int which) override {
