@@ -34,12 +34,10 @@ void draw_color_split(const Surface& screen, int range, double height) {
 Point random_tear() { return {random_real(-5, 5), random_real(-15, 15)}; }
 
 void draw_torn_columns(const Surface& screen) {
-  // Few and tall, the columns are drawn straight from the capture, which so need not be read back
-  // from the graphics card.
   constexpr int width = 2;
+  std::vector<Sliver> columns;
   for (int left = 0; left < screen_width; left += width) {
-    const Point tear = random_tear();
-    screen.draw_part(rect_at(left, 0, width, screen_height), view().x + left + tear.x,
-                     view().y + tear.y);
+    columns.push_back({rect_at(left, 0, width, screen_height), random_tear()});
   }
+  screen.draw_slivers(columns, view().x, view().y);
 }
