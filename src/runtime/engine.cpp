@@ -208,13 +208,13 @@ void Engine::draw_room(const Instance* capturer, bool on_screen) {
     }
   } else if (on_screen) {
     const auto behind_end = find_capturer(std::exchange(underlay_.capturer, std::nullopt));
+    // Taken or not, it goes now, and the textures that it holds with it.
+    const Strokes kept = std::exchange(underlay_.strokes, {});
     if (behind_end != sorted.end()) {
       canvas.start_noting(true);
       canvas.clear(black);
       draw(sorted.begin(), behind_end);
       const Strokes held = canvas.stop_noting();
-      // Let go of what it holds, the textures too, since it is wanted no longer.
-      const Strokes kept = std::exchange(underlay_.strokes, {});
       if (held.whole && kept.whole && held == kept &&
           underlay_.picture.texture->changes == underlay_.picture_changes) {
         canvas.copy(underlay_.picture);
