@@ -58,6 +58,19 @@ TEST(Zompot, EachSoulTurnBringsItsCallOnTime) {
   }
 }
 
+TEST(Zompot, TheCallForHelpReadsOverTheAttackButUnderTheSoul) {
+  FinalBattle battle(2);
+  battle.frames_to("obj_act_button_enemy");
+  battle.use("obj_act_button_enemy");
+  battle.wait(5);  // while the button fades
+  const menu_text& call = the<menu_text>();
+  EXPECT_EQ(call.star->depth, call.depth);
+  ASSERT_GT(count<Bullet>(), 0);
+  for (const Bullet& bullet : each<Bullet>()) EXPECT_LT(call.depth, bullet.depth);
+  EXPECT_LT(call.depth, the<obj_act_button_enemy>().depth);
+  EXPECT_GT(call.depth, soul().depth);
+}
+
 TEST(Zompot, EachWayThrowsItsFullLoadAndNeverFollowsItself) {
   const std::map<std::string_view, int> loads{{"obj_seed_omg", 36}, {"obj_robot_ball", 45},
                                               {"obj_hummer", 55},   {"obj_poolcleaner", 32},
