@@ -72,6 +72,12 @@ void box::on_alarm(int which) {
   }
 }
 
+Rect inside_box() {
+  const auto [left, right, top, bottom] = box_edges();
+  return {std::min(left, right) + half_line, std::min(top, bottom) + half_line,
+          std::max(left, right) - half_line, std::max(top, bottom) - half_line};
+}
+
 void box::on_end_step() { depth = in_puzzle() ? -3 : 0; }
 
 void box::on_draw() {
