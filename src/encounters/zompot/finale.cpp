@@ -17,7 +17,8 @@
 namespace {
 
 void type_line(std::string text, Sound voice) {
-  set_menu_text(std::move(text), by_language(150, 200), 320, {.voice = voice});
+  set_menu_text(std::move(text), by_language(150, 200), 320, {.voice = voice}).depth =
+      layers::last_words;
 }
 
 void slash_soul() {
@@ -194,6 +195,8 @@ void zompot_finale::land_final_blow() {
   noise->depth = layers::faint_static;
   mm_set_volume(snd_noise, 0.1);
 
+  // Where the lines after the rebirth find it, under the words.
+  cage_soul();
   gs().whoseTurn = WhoseTurn::omg_call;
   alarm[play_entry] = 45;
 }
