@@ -83,7 +83,8 @@ TEST(Title, ResetKeepsOnlyTheLanguageAndTheIntroFlag) {
   EXPECT_EQ(read_setting(Setting::PDC), 0);
 
   game.run(
-      "until black5.count 1 600\nexpect menu_text_index 0\nuntil room gate 90\nexpect gold 20");
+      "until black5.count 1 600\nuntil menu_text_index 0 90\nexpect room menu\n"
+      "until room gate 90\nexpect gold 20");
   EXPECT_TRUE(Surface::load(save_picture_file()));
 }
 
@@ -100,6 +101,18 @@ TEST(Title, TheEnglishMonologuesKeepTheirTiming) {
   TestGame game;
   EXPECT_EQ(auto_advance_time(start_text(), 30), 834);
   EXPECT_EQ(auto_advance_time(older_start_text(), 30), 830);
+}
+
+TEST(Title, EachMonologueIsTypedBeforeTheNewGameBegins) {
+  for (bool english : {true, false}) {
+    TestGame game;
+    gs().english = english;
+    game.run("room menu\nwait 55\npress down\npress z\nwait 1");
+    const int typing = game.frames_until(menu_text_done);
+    const int rest = game.frames_until([] { return current_room() == Room::gate; });
+    EXPECT_GT(typing, 0) << english;
+    EXPECT_GT(rest, 1) << english;
+  }
 }
 
 TEST(Replays, EachCardSavesItsPresetAndGoesToItsRoom) {
