@@ -175,6 +175,23 @@ TEST(AfterBattle, TheFirstCardRestartsAndTheFourthLeadsToTheFlowerPot) {
   }
 }
 
+TEST(AfterBattle, TheSignIsWrittenInThePlayersLanguageAlone) {
+  const std::string english = "Z on the first\r\ncard returns\r\nto the start";
+  const std::string chinese = "第一张卡片上\r\n按 Z 键\r\n即可回到开头";
+  for (bool in_english : {true, false}) {
+    TestGame game;
+    gs().english = in_english;
+    std::vector<std::string> drawn;
+    game.engine().on_text = [&](const Font&, std::string_view text, Point, const TextStyle&) {
+      drawn.emplace_back(text);
+    };
+    game.run("room room25\nwait 2");
+    EXPECT_GT(std::ranges::count(drawn, in_english ? english : chinese), 0) << in_english;
+    EXPECT_EQ(std::ranges::count(drawn, in_english ? chinese : english), 0) << in_english;
+    game.engine().on_text = nullptr;
+  }
+}
+
 TEST(OlderTitle, StartsContinuesAndResets) {
   TestGame game;
   game.run("room save\nwait 829\nexpect room save\nwait 1\nexpect room gate\nexpect gold 0");
