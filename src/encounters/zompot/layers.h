@@ -30,5 +30,5 @@ inline constexpr double bullet = -150;
 inline constexpr double call_for_help = -200;  // read through the attack it was made in
 inline constexpr double flash = -900;
 inline constexpr double save_notice = -2000;
-inline constexpr double last_words = -10001;  // the boss's, in front of the soul just under them
+inline constexpr double last_words = -10001;  // the boss's, never hidden by the soul
 }  // namespace layers

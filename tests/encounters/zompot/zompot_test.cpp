@@ -243,7 +243,29 @@ TEST(ZompotPhaseTwo, TheVirtuesLeadIntoTheLastTurnOnItsCue) {
   EXPECT_EQ(sound_gain(mus_omg_flower_pot_battle_p2), 1);
 }
 
-TEST(ZompotPhaseTwo, TheLinesAfterTheFinalBlowKeepTheSoulBelowAndNeverUnderIt) {
+TEST(ZompotPhaseTwo, TheLinesAfterTheFinalBlowPutTheSoulBelowThemAndNeverUnderIt) {
+  /// How many pixels of the words the soul hides, standing there.
+  const auto hidden_by_soul = [](TestGame& battle, Point place) {
+    soul().move_to(place);
+    const Image with_soul = battle.picture();
+    soul().alpha = 0;
+    const Image under = battle.picture();
+    soul().alpha = 1;
+    const SpriteInfo& sheet = soul().sprite.info();
+    const int left = static_cast<int>(place.x - sheet.origin_x);
+    const int top = static_cast<int>(place.y - sheet.origin_y);
+    int heart = 0, hidden = 0;
+    for (int y = top; y < top + sheet.height; ++y) {
+      for (int x = left; x < left + sheet.width; ++x) {
+        if (with_soul.at(x, y) == under.at(x, y)) continue;
+        ++heart;
+        hidden += under.at(x, y).color != colors::black;
+      }
+    }
+    EXPECT_GT(heart, 100);
+    return hidden;
+  };
+
   for (const bool english : {true, false}) {
     FinalBattle battle(13);
     gs().english = english;
@@ -252,24 +274,12 @@ TEST(ZompotPhaseTwo, TheLinesAfterTheFinalBlowKeepTheSoulBelowAndNeverUnderIt) {
     mm_stop(mus_omg_flower_pot_battle_p2);
     for (int line = 0; line < 3; ++line) {
       battle.run("until menu_text.count 1 200\nuntil menu_text_index 0 200");
-      const Image with_soul = battle.picture();
-      soul().alpha = 0;  // to see what lies under it
-      const Image under = battle.picture();
-      soul().alpha = 1;
-      const SpriteInfo& sheet = soul().sprite.info();
-      const int left = static_cast<int>(soul().x - sheet.origin_x);
-      const int top = static_cast<int>(soul().y - sheet.origin_y);
-      int heart = 0, hidden = 0;
-      for (int y = top; y < top + sheet.height; ++y) {
-        for (int x = left; x < left + sheet.width; ++x) {
-          if (with_soul.at(x, y) == under.at(x, y)) continue;
-          ++heart;
-          hidden += under.at(x, y).color != colors::black;  // a stroke of the words
-        }
+      const Point put = soul().position();
+      EXPECT_EQ(put, (Point{320, 440})) << gs().menu_text_string;
+      for (const Point place : {put, Point{320, 350}}) {
+        EXPECT_EQ(hidden_by_soul(battle, place), 0) << gs().menu_text_string << " at " << place.y;
       }
-      EXPECT_GT(heart, 100) << gs().menu_text_string;
-      EXPECT_EQ(hidden, 0) << gs().menu_text_string;
-      EXPECT_EQ(soul().position(), (Point{320, 380}));
+      soul().move_to(put);
       battle.press("z");
     }
   }
