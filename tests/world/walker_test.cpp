@@ -86,6 +86,32 @@ TEST_F(Walking, AWarpReachesTwentyPixelsAndTheLaterOfTwoTilesWins) {
   EXPECT_EQ(walker().move_direction, Facing::up);
 }
 
+/// How bright the picture is on average, from 0 to 255.
+double brightness(const Image& picture) {
+  double sum = 0;
+  for (const Pixel& pixel : picture.pixels) {
+    sum += (pixel.color.red + pixel.color.green + pixel.color.blue) / 3.0;
+  }
+  return sum / std::ssize(picture.pixels);
+}
+
+TEST_F(Walking, ADoorFadesToBlackAsItCountsAndTheNextRoomOpensFromBlack) {
+  game.run("set mobile 0\nwait 20");  // the touch keys stay bright, and the gate has faded in
+  stand({320, 40});
+  game.wait(1);
+  const double lit = brightness(game.picture());
+  game.run("expect whoseTurn none\nexpect obj_door_fade.alpha 0\nwait 9");
+  EXPECT_NEAR(brightness(game.picture()) / lit, 0.5, 0.01);
+  game.wait(9);
+  EXPECT_EQ(brightness(game.picture()), 0);
+  EXPECT_EQ(brightness(game.picture()), 0);
+  game.run("expect room gate");
+
+  const double first = brightness(game.picture());
+  game.run("expect room flower_pot_meeting\nexpect black4.alpha 0.95\nwait 30");
+  EXPECT_NEAR(first / brightness(game.picture()), 0.05, 0.01);
+}
+
 TEST_F(Walking, PlanternHoldsHisGroundOnEverySideAndStepsOffImpWithoutHoldingHim) {
   gs().plot = 2;  // he watches the levers
   enter(Room::unsodded_room_1, {140, 435});
