@@ -135,14 +135,14 @@ class SaveReader {
  private:
   [[noreturn]] void fail() const {
     const std::string line = std::to_string(taken_);
-    const std::string& folder = working_folder();
-    throw load_error(
-        fmt::format("The save {} in {} is damaged at line {}. It was left as it is. Reset on the "
-                    "title, or a card of Full battles, starts again.",
-                    save_name, folder, line),
-        fmt::format("{} 中的存档 {} 第 {} 行已损坏，文件未作改动。在标题画面选择“重置”或"
-                    "“全部战斗”中的一场战斗即可重新开始。",
-                    folder, save_name, line));
+    // On lines of their own, so that an error box need not be wider than the screen.
+    const std::string file = working_file(save_name);
+    throw load_error(fmt::format("The save is damaged at line {} of\n{}\nand was left as it is. "
+                                 "Reset on the title,\nor a card of Full battles, starts again.",
+                                 line, file),
+                     fmt::format("存档第 {} 行已损坏：\n{}\n文件未作改动。在标题画面选择“重置”，\n"
+                                 "或“全部战斗”中的一场战斗，即可重新开始。",
+                                 line, file));
   }
 
   std::vector<std::string> lines_;

@@ -94,9 +94,9 @@ TEST_F(SaveFile, AnOlderSaveWithBareLineFeedsAndNoFlagsLoads) {
 }
 
 std::string damaged_message(int line) {
-  return "The save TUSKMERE.sav in " + working_folder() + " is damaged at line " +
-         std::to_string(line) +
-         ". It was left as it is. Reset on the title, or a card of Full battles, starts again.";
+  return "The save is damaged at line " + std::to_string(line) + " of\n" +
+         working_file("TUSKMERE.sav") +
+         "\nand was left as it is. Reset on the title,\nor a card of Full battles, starts again.";
 }
 
 TEST_F(SaveFile, ADamagedSaveIsFatalAndChangesNothing) {
@@ -138,9 +138,8 @@ TEST_F(SaveFile, ADamagedSaveIsFatalAndChangesNothing) {
   gs().english = false;
   EXPECT_EQ(
       fatal_message_of_loading(),
-      working_folder() +
-          " 中的存档 TUSKMERE.sav 第 41 行已损坏，文件未作改动。在标题画面选择“重置”或“全部战斗”"
-          "中的一场战斗即可重新开始。\n" +
+      "存档第 41 行已损坏：\n" + working_file("TUSKMERE.sav") +
+          "\n文件未作改动。在标题画面选择“重置”，\n或“全部战斗”中的一场战斗，即可重新开始。\n" +
           damaged_message(41));
   delete_save();
   EXPECT_EQ(fatal_message_of_loading(), "找不到存档。\nFile didn't find.");
