@@ -5,17 +5,16 @@
 #include "audio/sounds.h"
 #include "core/fonts.h"
 #include "core/game_state.h"
+#include "core/save_file.h"
 #include "encounters/zompot/zompot_battle.h"
 #include "world/walker.h"
 
 GameDefinition tuskmere() {
   set_walker_kind(kind_of<obj_imp_overworld>());
   const std::span<const Sprite> late_sheets = final_battle_sheets();
-  return {"TUSKMERE",
-          room_order(),
-          sprite_catalog(),
-          sound_catalog(),
-          game_state(),
-          {&en_font, &en_font_say, &menu_font, &say_font, &data_font, &error_font},
-          {late_sheets.begin(), late_sheets.end()}};
+  return {
+      "TUSKMERE",       room_order(),
+      sprite_catalog(), sound_catalog(),
+      game_state(),     {&en_font, &en_font_say, &menu_font, &say_font, &data_font, &error_font},
+      player_files(),   {late_sheets.begin(), late_sheets.end()}};
 }

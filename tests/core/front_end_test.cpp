@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
 
 #include "core/core.h"
 #include "core/front_end/title_texts.h"
@@ -83,7 +86,8 @@ TEST(Title, ResetKeepsOnlyTheLanguageAndTheIntroFlag) {
   EXPECT_EQ(read_setting(Setting::PDC), 0);
 
   game.run(
-      "until black5.count 1 600\nexpect menu_text_index 0\nuntil room gate 90\nexpect gold 20");
+      "until black5.count 1 600\nuntil menu_text_index 0 90\nexpect room menu\n"
+      "until room gate 90\nexpect gold 20");
   EXPECT_TRUE(Surface::load(save_picture_file()));
 }
 
@@ -96,10 +100,51 @@ TEST(Title, ADamagedPictureCountsAsAbsent) {
   game.run("press down\npress z\nexpect room gate");
 }
 
+TEST(Title, APictureOfAnotherSizeIsRefusedBeforeItIsDecoded) {
+  const auto title_with_picture = [](const std::optional<std::string>& picture) {
+    TestGame game;
+    save_a_game();
+    if (picture) write_file(save_picture_file(), *picture);
+    testing::internal::CaptureStderr();
+    game.run("room menu\nwait 60");
+    const Image shown = game.picture();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    return shown.pixels;
+  };
+  // A huge picture in a small file: a header of 20000 x 20000 pixels, with its check sum, and
+  // too little data to fill it.
+  std::string huge = encode_png(Image(640, 480));
+  for (const int at : {16, 20}) huge.replace(at, 4, std::string("\0\0\x4e\x20", 4));
+  const auto header = reinterpret_cast<const Bytef*>(huge.data() + 12);
+  const uLong sum = crc32(0, header, 17);
+  for (int byte = 0; byte < 4; ++byte) huge[29 + byte] = static_cast<char>(sum >> (24 - 8 * byte));
+
+  Image white(640, 480);
+  std::ranges::fill(white.pixels, Pixel{colors::white, 255});
+  const auto without = title_with_picture(std::nullopt);
+  EXPECT_NE(title_with_picture(encode_png(white)), without);
+  white = Image(640, 481);
+  std::ranges::fill(white.pixels, Pixel{colors::white, 255});
+  EXPECT_EQ(title_with_picture(encode_png(white)), without);
+  EXPECT_EQ(title_with_picture(huge), without);
+}
+
 TEST(Title, TheEnglishMonologuesKeepTheirTiming) {
   TestGame game;
   EXPECT_EQ(auto_advance_time(start_text(), 30), 834);
   EXPECT_EQ(auto_advance_time(older_start_text(), 30), 830);
+}
+
+TEST(Title, EachMonologueIsTypedBeforeTheNewGameBegins) {
+  for (bool english : {true, false}) {
+    TestGame game;
+    gs().english = english;
+    game.run("room menu\nwait 55\npress down\npress z\nwait 1");
+    const int typing = game.frames_until(menu_text_done);
+    const int rest = game.frames_until([] { return current_room() == Room::gate; });
+    EXPECT_GT(typing, 0) << english;
+    EXPECT_GT(rest, 1) << english;
+  }
 }
 
 TEST(Replays, EachCardSavesItsPresetAndGoesToItsRoom) {
@@ -159,6 +204,23 @@ TEST(AfterBattle, TheFirstCardRestartsAndTheFourthLeadsToTheFlowerPot) {
     game.run("room room25\npress right\npress right\npress right\npress z");
     EXPECT_EQ(current_room(), room);
     EXPECT_EQ(gs().room_, Room::flower_pot_room);
+  }
+}
+
+TEST(AfterBattle, TheSignIsWrittenInThePlayersLanguageAlone) {
+  const std::string english = "Z on the first\r\ncard returns\r\nto the start";
+  const std::string chinese = "第一张卡片上\r\n按 Z 键\r\n即可回到开头";
+  for (bool in_english : {true, false}) {
+    TestGame game;
+    gs().english = in_english;
+    std::vector<std::string> drawn;
+    game.engine().on_text = [&](const Font&, std::string_view text, Point, const TextStyle&) {
+      drawn.emplace_back(text);
+    };
+    game.run("room room25\nwait 2");
+    EXPECT_GT(std::ranges::count(drawn, in_english ? english : chinese), 0) << in_english;
+    EXPECT_EQ(std::ranges::count(drawn, in_english ? chinese : english), 0) << in_english;
+    game.engine().on_text = nullptr;
   }
 }
 
