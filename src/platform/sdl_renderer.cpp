@@ -137,12 +137,6 @@ Image SdlRenderer::read(Texture& target, int width, int height) {
   return image;
 }
 
-void SdlRenderer::copy(Texture& target, Texture& source) {
-  aim_at(handle_of(target));
-  SDL_SetTextureBlendMode(handle_of(source), SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_.get(), handle_of(source), nullptr, nullptr);
-}
-
 Rect SdlRenderer::picture_area(int width, int height) {
   const double scale = std::min(1.0 * width / screen_width, 1.0 * height / screen_height);
   const Point size{std::round(screen_width * scale), std::round(screen_height * scale)};

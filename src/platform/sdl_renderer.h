@@ -14,7 +14,6 @@ class SdlRenderer : public Display {
   void clear(Texture& target, Pixel color) override;
   void draw(Texture& target, Texture* texture, Blend blend, std::span<const Vertex> quads) override;
   Image read(Texture& target, int width, int height) override;
-  void copy(Texture& target, Texture& source) override;
   void present(Texture& screen) override;
 
  protected:

@@ -46,14 +46,12 @@ Placement::Placement(Point place, double scale_x, double scale_y, double angle)
 Canvas::Targeting::Targeting(Canvas& canvas, Sheet& target)
     : canvas_(canvas), outer_target_(canvas.target_), outer_view_(canvas.view_) {
   canvas_.flush();
-  canvas_.interrupt_noting();
   canvas_.target_ = &target;
   canvas_.look_through(nullptr);
 }
 
 Canvas::Targeting::~Targeting() {
   canvas_.flush();
-  canvas_.interrupt_noting();
   canvas_.target_ = outer_target_;
   canvas_.look_through(outer_view_);
 }
@@ -87,71 +85,11 @@ Texture& Canvas::upload(Sheet& sheet) {
 
 Image Canvas::read(Sheet& target, int width, int height) {
   flush();
-  interrupt_noting();
   return renderer_().read(upload(target), width, height);
 }
 
 void Canvas::update(Sheet& sheet, int x, int y, const Image& image) {
-  flush();
-  interrupt_noting();
-  Texture& texture = upload(sheet);
-  ++texture.changes;
-  renderer_().update_texture(texture, x, y, image);
-}
-
-void Canvas::copy(Sheet& source) {
-  if (!open() || &source == target_) return;
-  flush();
-  interrupt_noting();
-  Texture& target = upload(*target_);
-  ++target.changes;
-  renderer_().copy(target, upload(source));
-}
-
-void Canvas::start_noting(bool hold) {
-  flush();
-  interrupt_noting();
-  if (!open()) return;
-  noting_ = hold ? Noting::holding : Noting::noting;
-  noted_target_ = target_;
-  notes_ = {};
-}
-
-Strokes Canvas::stop_noting() {
-  flush();
-  if (noting_ == Noting::off) notes_.whole = false;
-  noting_ = Noting::off;
-  noted_target_ = nullptr;
-  return std::exchange(notes_, {});
-}
-
-void Canvas::draw_strokes(const Strokes& strokes) {
-  flush();
-  interrupt_noting();
-  if (open()) replay(*target_, strokes);
-}
-
-void Canvas::replay(Sheet& target, const Strokes& strokes) {
-  for (const Strokes::Stroke& stroke : strokes.strokes) {
-    send(target, stroke, std::span(strokes.vertices).subspan(stroke.first, stroke.count));
-  }
-}
-
-void Canvas::interrupt_noting() {
-  if (noting_ == Noting::off) return;
-  // What was held back must be drawn now, before whatever comes next.
-  if (noting_ == Noting::holding) replay(*noted_target_, notes_);
-  noting_ = Noting::off;
-  noted_target_ = nullptr;
-  notes_ = {};
-  notes_.whole = false;
-}
-
-void Canvas::send(Sheet& onto, const Strokes::Stroke& stroke, std::span<const Vertex> vertices) {
-  Texture& target = upload(onto);
-  ++target.changes;
-  if (stroke.clear) return renderer_().clear(target, *stroke.clear);
-  renderer_().draw(target, stroke.texture.get(), stroke.blend, vertices);
+  renderer_().update_texture(upload(sheet), x, y, image);
 }
 
 Blend Canvas::set_blend(Blend blend) {
@@ -162,11 +100,7 @@ Blend Canvas::set_blend(Blend blend) {
 void Canvas::clear(Pixel color) {
   if (!open()) return;
   batch_.clear();
-  if (noting_ != Noting::off && target_ != noted_target_) interrupt_noting();
-  Strokes::Stroke stroke;
-  stroke.clear = color;
-  if (noting_ != Noting::off) notes_.strokes.push_back(stroke);
-  if (noting_ != Noting::holding) send(*target_, stroke, {});
+  renderer_().clear(upload(*target_), color);
 }
 
 void Canvas::fill(const Point (&corners)[4], const Fill& fill, double alpha) {
@@ -210,17 +144,6 @@ void Canvas::use_texture(const std::shared_ptr<Texture>& texture) {
 
 void Canvas::flush() {
   if (batch_.empty()) return;
-  if (noting_ != Noting::off && target_ != noted_target_) interrupt_noting();
-  Strokes::Stroke stroke;
-  stroke.texture = texture_;
-  stroke.texture_changes = texture_ ? texture_->changes : 0;
-  stroke.blend = blend_;
-  stroke.count = batch_.size();
-  if (noting_ != Noting::off) {
-    stroke.first = notes_.vertices.size();
-    notes_.vertices.insert(notes_.vertices.end(), batch_.begin(), batch_.end());
-    notes_.strokes.push_back(stroke);
-  }
-  if (noting_ != Noting::holding) send(*target_, stroke, batch_);
+  renderer_().draw(upload(*target_), texture_.get(), blend_, batch_);
   batch_.clear();
 }

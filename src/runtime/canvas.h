@@ -2,8 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
-#include <span>
 #include <vector>
 
 #include "runtime/draw.h"
@@ -34,26 +32,6 @@ class Placement {
   Point down_{0, 1};
 };
 
-/// What was drawn on one target from a moment on: its clears and batches, in order. Two records
-/// that are equal made the same pixels, from a target cleared alike.
-struct Strokes {
-  struct Stroke {
-    std::shared_ptr<Texture> texture;  // kept, so that no other texture can come in its place
-    long texture_changes = 0;
-    Blend blend = Blend::normal;
-    std::optional<Pixel> clear;        // a clear instead of a batch
-    std::size_t first = 0, count = 0;  // of the vertices
-
-    friend bool operator==(const Stroke&, const Stroke&) = default;
-  };
-  std::vector<Stroke> strokes;
-  std::vector<Vertex> vertices;
-  /// False once something else was drawn into or read in between, which no record tells.
-  bool whole = true;
-
-  friend bool operator==(const Strokes&, const Strokes&) = default;
-};
-
 /// Turns drawing into quads and hands them to the renderer, one batch for each run of the same
 /// texture and blend.
 class Canvas {
@@ -67,18 +45,8 @@ class Canvas {
   bool open() const { return live_ && target_; }
 
   Sheet& screen() { return screen_; }
-  /// Where drawing lands now, if anywhere.
-  const Sheet* target() const { return target_; }
   Image read(Sheet& target, int width, int height);
   void update(Sheet& sheet, int x, int y, const Image& image);
-  /// Puts the whole of `source` on the current target as it is, alpha and all. Both are of a size.
-  void copy(Sheet& source);
-
-  /// Notes what is drawn on the current target until `stop_noting`. While held, it is not drawn
-  /// either, and `stop_noting` gives it back undrawn, for `draw_strokes` or for nothing.
-  void start_noting(bool hold);
-  Strokes stop_noting();
-  void draw_strokes(const Strokes& strokes);
 
   /// Puts a sheet on the graphics card now, if pictures are being made, rather than when it is
   /// first drawn.
@@ -126,10 +94,6 @@ class Canvas {
                 const Fill& fill, double alpha);
   void use_texture(const std::shared_ptr<Texture>& texture);
   void flush();
-  void replay(Sheet& target, const Strokes& strokes);
-  void send(Sheet& target, const Strokes::Stroke& stroke, std::span<const Vertex> vertices);
-  /// Something that the notes cannot tell is about to happen.
-  void interrupt_noting();
 
   std::function<Renderer&()> renderer_;
   bool live_ = false;
@@ -141,7 +105,4 @@ class Canvas {
   Blend blend_ = Blend::normal;
   std::shared_ptr<Texture> texture_;  // shared, since a surface may go before its batch is drawn
   std::vector<Vertex> batch_;
-  enum class Noting { off, noting, holding } noting_ = Noting::off;
-  Sheet* noted_target_ = nullptr;
-  Strokes notes_;
 };

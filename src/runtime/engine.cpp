@@ -211,78 +211,20 @@ std::vector<Instance*> Engine::by_depth() const {
   return sorted;
 }
 
-void Engine::redraw_screen() { draw_room(nullptr, false); }
-
-void Engine::redraw_screen_for(const Instance& capturer) { draw_room(&capturer, false); }
-
-// A glitch's capture draws the whole room, and then the screen draws it again. When the instances
-// behind the glitch draw just what they drew for the capture, the screen takes that part of the
-// capture as it was kept aside, and only what lies in front is drawn twice. Every draw handler
-// still runs as often as before.
-void Engine::draw_room(const Instance* capturer, bool on_screen) {
+void Engine::redraw_screen() {
   if (drawing_) return;
   const Raised drawing(drawing_);
-  const std::vector<Instance*> sorted = by_depth();
-  const auto draw = [&](auto from, auto to) {
-    for (Instance* instance : std::ranges::subrange(from, to)) {
-      if (instance->alive_ && instance->visible) guarded([&] { instance->on_draw(); });
-    }
-  };
-  const auto find_capturer = [&](std::optional<InstanceId> id) {
-    const bool of_a_size = canvas.open() && canvas.target()->width == underlay_.picture.width &&
-                           canvas.target()->height == underlay_.picture.height;
-    if (!id || !of_a_size) return sorted.end();
-    return std::ranges::find(sorted, *id, &Instance::id);
-  };
-  const Pixel black{colors::black, 255};
-
   const Canvas::Viewing viewing(canvas, world_->stage.view);
-  if (capturer) {
-    const InstanceId capturer_id = capturer->id();
-    const auto behind_end = find_capturer(capturer_id);
-    underlay_.capturer.reset();
-    if (behind_end != sorted.end()) {
-      {
-        const Canvas::Targeting aside(canvas, underlay_.picture);
-        const Canvas::Viewing same_view(canvas, world_->stage.view);
-        canvas.start_noting(false);
-        canvas.clear(black);
-        draw(sorted.begin(), behind_end);
-        underlay_.strokes = canvas.stop_noting();
-      }
-      canvas.copy(underlay_.picture);
-      underlay_.picture_changes = underlay_.picture.texture->changes;
-      underlay_.capturer = capturer_id;
-      draw(behind_end, sorted.end());
-      return;
-    }
-  } else if (on_screen) {
-    const auto behind_end = find_capturer(std::exchange(underlay_.capturer, std::nullopt));
-    // Taken or not, it goes now, and the textures that it holds with it.
-    const Strokes kept = std::exchange(underlay_.strokes, {});
-    if (behind_end != sorted.end()) {
-      canvas.start_noting(true);
-      canvas.clear(black);
-      draw(sorted.begin(), behind_end);
-      const Strokes held = canvas.stop_noting();
-      if (held.whole && kept.whole && held == kept &&
-          underlay_.picture.texture->changes == underlay_.picture_changes) {
-        canvas.copy(underlay_.picture);
-      } else if (held.whole) {
-        canvas.draw_strokes(held);
-      }
-      draw(behind_end, sorted.end());
-      return;
-    }
+  canvas.clear({colors::black, 255});
+  for (Instance* instance : by_depth()) {
+    if (instance->alive_ && instance->visible) guarded([&] { instance->on_draw(); });
   }
-  canvas.clear(black);
-  draw(sorted.begin(), sorted.end());
 }
 
 void Engine::run_draw() {
   {
     const Canvas::Targeting targeting(canvas, canvas.screen());
-    draw_room(nullptr, true);
+    redraw_screen();
     const Raised drawing(drawing_);
     for (Instance* instance : by_depth()) {
       if (instance->alive_ && instance->visible) guarded([&] { instance->on_draw_overlay(); });

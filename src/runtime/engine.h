@@ -83,9 +83,6 @@ class Engine {
   void save_snapshot(const std::string& file);
   void load_snapshot(const std::string& file);
   void redraw_screen();
-  /// The same, for a capture that `capturer` makes. What lies behind it is kept aside too, so that
-  /// the screen can take it as it is instead of drawing it again.
-  void redraw_screen_for(const Instance& capturer);
 
   /// All that decides the frames to come, so that a tool can try a move and take it back.
   struct Moment {
@@ -108,7 +105,6 @@ class Engine {
   void run_alarms();
   void run_key_events();
   void run_draw();
-  void draw_room(const Instance* capturer, bool on_screen);
   std::vector<Instance*> by_depth() const;
   void settle_requests();
   void replace_world(std::unique_ptr<World> world);
@@ -126,14 +122,6 @@ class Engine {
   std::optional<Room> requested_room_;
   bool restart_requested_ = false;
   bool rewind_requested_ = false;
-
-  /// What the last capture drew behind its capturer, and the picture that it made.
-  struct Underlay {
-    Sheet picture{screen_width, screen_height};
-    long picture_changes = -1;
-    std::optional<InstanceId> capturer;
-    Strokes strokes;
-  } underlay_;
 };
 
 Engine& engine();

@@ -63,16 +63,12 @@ std::unique_ptr<Typeface> open_typeface(const std::string& file, int face, int s
 class Texture {
  public:
   virtual ~Texture() = default;
-
-  long changes = 0;  // how often it has been drawn into, cleared or written; counted by the canvas
 };
 
 struct Vertex {
   float x, y;
   Pixel color;
   float u, v;  // 0 to 1 across the texture
-
-  friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 class Renderer {
@@ -89,8 +85,6 @@ class Renderer {
   virtual void draw(Texture& target, Texture* texture, Blend blend,
                     std::span<const Vertex> quads) = 0;
   virtual Image read(Texture& target, int width, int height) = 0;
-  /// Puts every pixel of `source` on `target`, as it is and at the same place; both are of a size.
-  virtual void copy(Texture& target, Texture& source) = 0;
 };
 
 /// One copy of a sound on the sound card. It stops when this goes.

@@ -79,10 +79,7 @@ void Surface::paint(const std::function<void()>& drawing) {
   drawing();
 }
 
-void Surface::capture_screen(const Instance* capturer) {
-  if (!capturer) return paint(redraw_screen);
-  paint([capturer] { engine().redraw_screen_for(*capturer); });
-}
+void Surface::capture_screen() { paint(redraw_screen); }
 
 void Surface::draw(double x, double y, const Look& look) const {
   draw_part(Rect(0, 0, state_->width, state_->height), x, y, look);

@@ -9,8 +9,6 @@
 #include "runtime/geometry.h"
 #include "runtime/sprite.h"
 
-class Instance;
-
 /// A part of a surface, and how far from its own place it is drawn.
 struct Sliver {
   Rect part;
@@ -29,9 +27,8 @@ class Surface {
 
   /// Clears it to transparent and runs `drawing` with it as the target.
   void paint(const std::function<void()>& drawing);
-  /// Paints it with redraw_screen. A capture that an instance makes of the screen on which it draws
-  /// names it, so that what lies behind it need not be drawn twice.
-  void capture_screen(const Instance* capturer = nullptr);
+  /// Paints it with redraw_screen.
+  void capture_screen();
 
   /// Its top-left corner, or the part's, lands on (x, y); it is scaled and turned about that.
   void draw(double x, double y, const Look& look = {}) const;

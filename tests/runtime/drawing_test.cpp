@@ -126,61 +126,6 @@ TEST_F(DrawingTest, DrawHandlersRunWithoutAPictureAndAgainInACaptureWhichNeverNe
   EXPECT_FALSE(Surface::load(file));
 }
 
-/// Captures the screen at the end of the step and draws it back a little lower.
-class lowering_capture : public Kind<lowering_capture> {
-  void on_end_step() override {
-    redrawing = true;
-    capture.capture_screen(this);
-    redrawing = false;
-  }
-  void on_draw() override {
-    if (!redrawing) capture.draw(0, 8);
-  }
-
-  Surface capture;
-  bool redrawing = false;
-};
-
-// What lies behind a capture is drawn on the screen only when it would come out otherwise than
-// in the capture; either way, every draw handler runs in the capture and again on the screen.
-TEST_F(DrawingTest, BehindACaptureTheScreenShowsItsOwnDrawing) {
-  const Color ground{0, 0, 90};
-  for (const bool moving : {false, true}) {
-    SCOPED_TRACE(moving ? "moving" : "still");
-    int behind_draws = 0;
-    int front_draws = 0;
-    artist.depth = 10;
-    artist.drawing = [&] {
-      ++behind_draws;
-      fill_rect(whole_screen, ground);
-      const double left = moving ? 10.0 * behind_draws : 10;
-      fill_rect({left, 0, left + 10, 6}, colors::red);
-    };
-    painter& front = create<painter>();
-    front.depth = -10;
-    front.drawing = [&] {
-      ++front_draws;
-      fill_rect({100, 100, 110, 110}, colors::yellow);
-    };
-    create<lowering_capture>();
-
-    const Image image = game.picture();
-    EXPECT_EQ(behind_draws, 2);
-    EXPECT_EQ(front_draws, 2);
-    // The top rows are the screen's own; the capture lies below them.
-    expect_color(image, 15, 3, moving ? ground : colors::red);
-    expect_color(image, 25, 3, moving ? colors::red : ground);
-    expect_color(image, 15, 10, colors::red);
-    expect_color(image, 25, 10, ground);
-    expect_color(image, 105, 105, colors::yellow);
-    expect_color(image, 105, 115, colors::yellow);
-    expect_color(image, 105, 120, ground);
-
-    for (lowering_capture& capture : each<lowering_capture>()) capture.destroy();
-    front.destroy();
-  }
-}
-
 TEST(SheetTest, AKeptSheetIsReadAheadAndLetGoOnceTheGameMovesOnPastItsRoom) {
   TestGame game{bare_game({{"first"}, {"second"}, {"third"}})};
   const Sprite sheets[] = {spr_pea_normal};

@@ -15,7 +15,7 @@ void draw_shifted(const Surface& screen, int range, double height, Color tint) {
 
 void ScreenCapture::on_end_step() {
   isRedraw = true;
-  surf.capture_screen(this);
+  surf.capture_screen();
   isRedraw = false;
 }
 
