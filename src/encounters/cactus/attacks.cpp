@@ -226,8 +226,8 @@ void cactus_attack::call_pincers() {
 void cactus_attack::pincer() {
   if (repeats() == 5) return;
   for (int side : {1, -1}) {
-    for (double y : {280, 420}) {
-      const Point at{320.0 + side * 15 * repeats(), y};
+    for (double lane : {280, 420}) {
+      const Point at{320.0 + side * 15 * repeats(), lane};
       create_cold_thorn(at, toward_hit_box(at), 0);
     }
   }
@@ -318,7 +318,7 @@ void cactus_attack::narrow_pass() {
   for (int pass = 0; pass < frost_passes; ++pass) {
     for (int row = 0; row < 9; ++row) {
       if (now()) {
-        for (double x : {170, 470}) frost_star({x, 60.0 * row}, 90 * ((row + pass) % 2));
+        for (double column : {170, 470}) frost_star({column, 60.0 * row}, 90 * ((row + pass) % 2));
       }
       beat(4);
     }

@@ -95,11 +95,11 @@ void peashooter_attack::all_hands() {
 
 void peashooter_attack::hurdles() {
   if (now()) {
-    for (double x : {269, 321, 373}) cold(x, 240, 270, 14, with_sound);
+    for (double column : {269, 321, 373}) cold(column, 240, 270, 14, with_sound);
   }
   wait(10);
   if (now()) {
-    for (double x : {295, 347}) cold(x, 405, 90, 14, with_sound);
+    for (double column : {295, 347}) cold(column, 405, 90, 14, with_sound);
   }
   wait(10);
   if (now()) {
@@ -137,7 +137,7 @@ void peashooter_attack::hurdles() {
 /// Until the soul is shut into the cell.
 void peashooter_attack::hurdle_stream() {
   if (attack_cnt >= 10) return;
-  for (double y : {y_, y_ - pitch}) plain(239, y, 0, 3);
+  for (double lane : {y_, y_ - pitch}) plain(239, lane, 0, 3);
   again(15);
 }
 
@@ -233,7 +233,7 @@ void peashooter_attack::doubles() {
 /// Until the cut to the ring of blasters.
 void peashooter_attack::corridor_rails() {
   if (attack_cnt > 47) return;
-  for (double y : {375, 270}) plain(305 - stagger(16, repeats()), y, 0, 5);
+  for (double lane : {375, 270}) plain(305 - stagger(16, repeats()), lane, 0, 5);
   again(2);
 }
 

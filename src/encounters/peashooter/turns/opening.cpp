@@ -54,7 +54,7 @@ void peashooter_attack::greeting() {
   }
   wait(7);
   if (now()) {
-    for (double y : {270, 375, 296, 349}) cold(165, y, 0, 15);
+    for (double lane : {270, 375, 296, 349}) cold(165, lane, 0, 15);
   }
   wait(23);
   if (now()) {
@@ -254,11 +254,11 @@ void peashooter_attack::swing_and_springs() {
   if (now()) create<obj_peashooter_attacker1>();
   wait(5);
   if (now()) {
-    for (double y : {365, 280}) blaster({470, y}, 180, 10, 1, slide_in);
+    for (double lane : {365, 280}) blaster({470, lane}, 180, 10, 1, slide_in);
   }
   wait(25);
   if (now()) {
-    for (int x = 190; x <= 460; x += 45) hot(x, 240, 270, 14, with_sound);
+    for (int column = 190; column <= 460; column += 45) hot(column, 240, 270, 14, with_sound);
   }
   wait(15);
   for (int wall = 0; wall < 3; ++wall) {
