@@ -151,7 +151,7 @@ void sunflower_attack::rise_and_set() {
 void sunflower_attack::garden_tour() {
   if (now()) {
     set_stage(path_start, {50, 370});
-    start(2, &sunflower_attack::move_path, 10);
+    start(box_slot, &sunflower_attack::move_path, 10);
   }
   wait(30);
   if (now() && path_moving()) {
@@ -182,9 +182,9 @@ void sunflower_attack::high_noon() {
     set_stage({255, 385, 286, 390});
     left_sun = create_sun_normal(0, 240, 0, 10, 5, nearer);
     right_sun = create_sun_normal(640, 240, 180, 10, -5, nearer);
-    start(2, &sunflower_attack::lift_box, 10);
-    start(3, &sunflower_attack::left_spinner, 20);
-    start(4, &sunflower_attack::right_spinner, 20);
+    start(box_slot, &sunflower_attack::lift_box, 10);
+    start(left_slot, &sunflower_attack::left_spinner, 20);
+    start(right_slot, &sunflower_attack::right_spinner, 20);
   }
   wait(30);
   while (looping() && box_rising()) {

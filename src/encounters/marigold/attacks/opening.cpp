@@ -42,7 +42,7 @@ void marigold_attack::overture() {
   if (now()) {
     soul().move_to(arena_center);
     marigold().frame = obj_marigold_battle_head::laughing;
-    start(2, &marigold_attack::coin_rain, 320);
+    start(late_slot, &marigold_attack::coin_rain, 320);
   }
   wait(40);
   for (int column = 0; column < overture_columns; ++column) {
@@ -61,7 +61,7 @@ void marigold_attack::overture() {
 }
 
 void marigold_attack::coin_rain() {
-  if (attack_cnt >= overture_columns || !enemy_attacks()) return;
+  if (attack_cnt >= overture_columns) return;
   if (attack_cnt % 2 == 0) {
     create_cold_coin(gs().left + 13, gs().top - 28, 270, 6, 6, 100);
     create_cold_coin(gs().right - 13, gs().top - 28, 270, 6, 6, 100);
@@ -76,7 +76,7 @@ void marigold_attack::star_parade() {
   if (now()) {
     set_scene(square_box);
     for (double column : {150, 490}) create_gun_shot(column, 240, 3, 3, 30, 4);
-    start(1, &marigold_attack::swing_and_tumble, 10);
+    start(early_slot, &marigold_attack::swing_and_tumble, 10);
   }
   wait(15);
   for (int volley = 0; volley < parade_length; ++volley) {

@@ -44,7 +44,7 @@ void marigold_attack::cyan_canes() {
   if (now()) {
     for (double lane : {180, 340}) create_m_pole(150, lane, 0, 90, 3);
     create_m_pole(490, 260, 180, 90, -3);
-    start(2, &marigold_attack::cold_shower, 20);
+    start(late_slot, &marigold_attack::cold_shower, 20);
   }
   wait(5);
   for (int pair = 1; pair <= 5; ++pair) {
@@ -62,8 +62,8 @@ void marigold_attack::cold_shower() {
     create_cold_coin(column + shift, -30 - shift, 270, 10, 18, 60);
   create_rainbow(gs().left, hit_box().y, 270, 40, -15);
   if (repeats() < 3) return again(3);
-  start(3, &marigold_attack::drift_box, 50);
-  start(4, &marigold_attack::canes_and_blasters, 50);
+  start(stage_slot, &marigold_attack::drift_box, 50);
+  start(side_slot, &marigold_attack::canes_and_blasters, 50);
 }
 
 void marigold_attack::drift_box() {
@@ -93,7 +93,7 @@ void marigold_attack::orange_footballs() {
   if (now()) {
     set_scene({220, 420, 190, 390});
     turn_soul_orange();
-    start(1, &marigold_attack::wheel_box, 10);
+    start(early_slot, &marigold_attack::wheel_box, 10);
   }
   wait(15);
   for (int heading = 0; heading < 360; heading += 36) {
@@ -145,7 +145,7 @@ void marigold_attack::blue_coin_walls() {
   if (now()) {
     set_scene(wide_box, {320, 370});
     turn_soul_blue_down();
-    start(1, &marigold_attack::pogos, 10);
+    start(early_slot, &marigold_attack::pogos, 10);
   }
   wait(10);
   for (int wall = 0; wall < coin_walls; ++wall) {
@@ -184,7 +184,7 @@ void marigold_attack::purple_review() {
     turn_soul_purple();
     set_purple_line(1, {288.75, 322.5, 356.25});
     create<obj_m_newspaper>(-200, 322.5);
-    start(2, &marigold_attack::blasters_round_soul, 45);
+    start(late_slot, &marigold_attack::blasters_round_soul, 45);
   }
   wait(10);
   for (int shell = 0; shell < 30; ++shell) {
@@ -226,7 +226,7 @@ void marigold_attack::green_clowns() {
   if (now()) {
     set_scene({300, 340, 350, 390});
     turn_soul_green();
-    start(1, &marigold_attack::orbit_box, 10);
+    start(early_slot, &marigold_attack::orbit_box, 10);
   }
   wait(35);
   for (int clown = 0; clown < 20; ++clown) {
@@ -256,7 +256,6 @@ void marigold_attack::green_clowns() {
 }
 
 void marigold_attack::orbit_box() {
-  if (!enemy_attacks()) return;
   pull_box({300, 340, 220, 260}, round_from_bottom(130, 130, repeats() / 20.0));
   again(1);
 }

@@ -108,7 +108,7 @@ void peashooter_attack::unseen() {
     turn_soul_red();
     create<obj_invisi>(arena_center);
     set_box(wide_box, 10);
-    start(2, &Self::cold_border, 1);
+    start(stream_slot, &Self::cold_border, 1);
   }
   wait(15);
   for (int step = 0; step < 10; ++step) {
@@ -230,7 +230,7 @@ void peashooter_attack::brothers_farewell() {
   if (now()) {
     turn_soul_red();
     set_box(262, 378, 190, 390, 10);
-    start(2, &Self::repeas_up_and_down, 10);
+    start(stream_slot, &Self::repeas_up_and_down, 10);
   }
   wait(10);
   for (int round = 0; round < 4; ++round) {

@@ -108,8 +108,8 @@ void peashooter_attack::wall_to_wall() {
     delete_attack();
     fall_left();
     set_box(wide_box, 10);
-    start(2, &Self::border_of_peas, 25);
-    start(3, &Self::upright_platforms, 10);
+    start(stream_slot, &Self::border_of_peas, 25);
+    start(platform_slot, &Self::upright_platforms, 10);
   }
   wait(45);
   for (int shot = 0; shot < 5; ++shot) {
@@ -124,7 +124,6 @@ void peashooter_attack::wall_to_wall() {
 }
 
 void peashooter_attack::border_of_peas() {
-  if (!enemy_attacks()) return;
   const double back = stagger(6, repeats());
   for (double lane : {255, 390}) cold(465 + back, lane, 180, 10);
   hot(205, 240 - back, 270, 10);
@@ -133,7 +132,6 @@ void peashooter_attack::border_of_peas() {
 }
 
 void peashooter_attack::upright_platforms() {
-  if (!enemy_attacks()) return;
   create_purple_platform(180, 286, 8, 3, 0, 270);
   create_purple_platform(150, 358, 8, 3, 0, 270);
   plain(465, 322, 180, 5);

@@ -113,7 +113,7 @@ void peashooter_attack::hurdles() {
       for (int j : {0, 2, 3, 4, 5}) plain(239 - pitch * i, 244 + pitch * j + 8 * i, 0, 10);
     }
     y_ = hurdles_start;
-    start(2, &Self::hurdle_stream, 1);
+    start(stream_slot, &Self::hurdle_stream, 1);
   }
   wait(20);
   if (now()) {
@@ -191,7 +191,7 @@ void peashooter_attack::doubles() {
     cut_to({416, 616, 283, 362});
     fall_right();
     call_doubles(120, 520);
-    start(2, &Self::corridor_rails, 1);
+    start(stream_slot, &Self::corridor_rails, 1);
   }
   wait(4);
   for (int shot = 0; shot < 14; ++shot) {

@@ -102,7 +102,7 @@ void peashooter_attack::rekindled() {
     black_time(1);
     for (double column : {267, 376}) blaster({column, 240}, 270, 1, 0.4, still);
     blaster({320, 240}, 270, 7, 0.4, still);
-    start(2, &Self::overhead_embers, 19);
+    start(stream_slot, &Self::overhead_embers, 19);
   }
   wait(19);
   if (now()) {
@@ -133,7 +133,7 @@ void peashooter_attack::rekindled() {
   }
   wait(20);
   if (now()) {
-    start(2, &Self::overhead_embers, 1);
+    start(stream_slot, &Self::overhead_embers, 1);
     black_time(1);
     delete_attack();
     platform_room();
@@ -179,7 +179,7 @@ void peashooter_attack::hot_floor() {
     set_box(wide_box, 1);
     for (double column : {475, 415, 355}) create_green_platform(column, 355, 12, -5, 0);
     for (int i = 0; i < 30; ++i) hot(180 + pitch * i, 375, 0, 5);
-    start(2, &Self::floor_and_ferries, 2);
+    start(stream_slot, &Self::floor_and_ferries, 2);
   }
   wait(20);
   if (now()) {
@@ -285,7 +285,7 @@ void peashooter_attack::sun_shower() {
   }
   if (now()) {
     set_box(24, 500, 283, 362, 10);
-    start(2, &Self::row_of_blasters, 1);
+    start(stream_slot, &Self::row_of_blasters, 1);
   }
   wait(20);
   for (int drop = 0; drop < 13; ++drop) {
