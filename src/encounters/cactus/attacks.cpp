@@ -34,7 +34,7 @@ class black10 : public Kind<black10, ScreenCover> {
   }
   void on_draw() override {
     ScreenCover::on_draw();
-    if (const box* frame = first<box>()) draw_box_frame(frame->alpha);
+    if (const box* edge = first<box>()) draw_box_frame(edge->alpha);
   }
 };
 
