@@ -15,7 +15,9 @@
 // Its waits cut it into steps. For each step the whole function runs again from the top, and
 // `now()` is true only between the two waits that the sequence has got to. All that is kept is
 // that number, which is why a snapshot can copy an attack in mid-flight. So:
-//  - Whatever acts, or draws a random number, goes inside an `if (now())`.
+//  - Whatever acts, or draws a random number, goes inside an `if (now())`. A run through the
+//    function that creates or destroys an instance, draws a number or plays a sound anywhere but
+//    in the step that is due is a runtime error, which names the kind and the step.
 //  - The waits are passed in the same order every time: loops around them have fixed bounds.
 //  - What one step leaves for another is a field.
 //  - A step that returns before its wait ends the sequence.
@@ -23,15 +25,18 @@
 // A stream is a sequence of one step, so it needs no `now()`:
 //
 //   void floor_of_peas() {
-//     if (!enemy_attacks()) return;
 //     create_pea_normal(170 - 6 * repeats() % 26, 375, 0, 10);
 //     again(2);
 //   }
+//
+// Whatever a turn starts ends with it: once the soul is no longer under fire, a sequence's next
+// firing does nothing. One that plays on past its turn says so where it is started.
 #pragma once
 
 #include <array>
 
 #include "battle/turns.h"
+#include "runtime/tally.h"
 
 class enemy_attack : public Kind<enemy_attack, Attacker> {
  public:
@@ -46,17 +51,21 @@ class enemy_attack : public Kind<enemy_attack, Attacker> {
   void resume(int frames) { alarm[main_slot_] = frames; }
 
  protected:
+  /// Whether a sequence may go on once its turn is over.
+  enum class Lasting { with_turn, past_turn };
+
   /// Makes `turn` the main sequence and runs its first step, the set-up, at once.
   template <class Self>
-  void play(void (Self::*turn)(), int slot = 1) {
-    play_main(static_cast<Sequence>(turn), slot);
+  void play(void (Self::*turn)(), int slot = 1, Lasting lasting = Lasting::with_turn) {
+    play_main(static_cast<Sequence>(turn), slot, lasting);
   }
 
   /// Starts a sequence in `frames`, in place of whatever that slot was running. The slots are the
   /// alarms 0 to 10, and those that are due in one frame run from the lowest up.
   template <class Self>
-  void start(int slot, void (Self::*sequence)(), double frames) {
-    load(slot, static_cast<Sequence>(sequence));
+  void start(int slot, void (Self::*sequence)(), double frames,
+             Lasting lasting = Lasting::with_turn) {
+    load(slot, static_cast<Sequence>(sequence), lasting);
     alarm[slot] = frames;
   }
 
@@ -88,20 +97,25 @@ class enemy_attack : public Kind<enemy_attack, Attacker> {
     Sequence sequence = nullptr;
     int step = 0;
     int repeats = 0;
+    Lasting lasting = Lasting::with_turn;
   };
   /// One run through a sequence's function.
   struct Pass {
-    int slot = 0;
+    int slot = -1;       // none while no sequence runs
     int due = 0;         // the step to run
     int cursor = 0;      // the step that the function has got to
     bool over = true;    // the step has said what comes next
     bool counts = true;  // toward attack_cnt
+    Tally seen;          // what had been done when the function last came to a wait
   };
 
-  void load(int slot, Sequence sequence);
-  void play_main(Sequence turn, int slot);
+  void load(int slot, Sequence sequence, Lasting lasting);
+  void play_main(Sequence turn, int slot, Lasting lasting);
   /// Answers whether the step counts.
   bool run_step(int slot);
+  /// Called at each wait that the function passes, and where it returns: what was done since the
+  /// last such place must have been done by the step that is due.
+  void check_stretch();
 
   std::array<Track, turn_over> tracks_;
   Pass pass_;

@@ -47,8 +47,6 @@ std::optional<Side> floor_side() {
   }
 }
 
-bool under_fire() { return enemy_attacks() || gs().whoseTurn == WhoseTurn::omg_call; }
-
 double base_step() { return 4 - 2 * gs().cold - 2 * cancel_held(); }
 
 }  // namespace

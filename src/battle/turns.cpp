@@ -45,3 +45,5 @@ void enemy_turn() {
 }
 
 bool enemy_attacks() { return gs().whoseTurn == WhoseTurn::enemy; }
+
+bool under_fire() { return enemy_attacks() || gs().whoseTurn == WhoseTurn::omg_call; }

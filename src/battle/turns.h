@@ -18,8 +18,10 @@ void spare();
 
 /// Lets the soul move, and has the room's scheduler play this turn's attack.
 void enemy_turn();
-/// Whether the enemy's turn is running: the usual guard of a stream.
+/// Whether the enemy's turn is running.
 bool enemy_attacks();
+/// Whether the soul is under fire: in the enemy's turn, or once it has called for help in one.
+bool under_fire();
 
 /// The scheduler, as far as the frame knows it; see attacks/enemy_attack.h.
 class Attacker : public Kind<Attacker> {

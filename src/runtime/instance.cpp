@@ -1,6 +1,7 @@
 #include "runtime/instance.h"
 
 #include "runtime/draw.h"
+#include "runtime/tally.h"
 
 void Instance::set_motion(double heading, double speed) {
   heading_ = wrap_degrees(heading);
@@ -27,6 +28,7 @@ void Instance::draw_self() const {
 void Instance::destroy() {
   if (!alive_) return;
   alive_ = false;
+  ++detail::tally.destroyed;
   on_destroy();
 }
 

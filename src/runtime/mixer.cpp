@@ -5,6 +5,7 @@
 
 #include "runtime/geometry.h"
 #include "runtime/session.h"
+#include "runtime/tally.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ Sound Mixer::load(std::string_view file) {
 
 void Mixer::play(Sound sound, bool looped) {
   if (!sound) return;
+  ++detail::tally.sounds;
   now_.voices.push_back({++last_id_, sound, looped});
   make_audible(now_.voices.back());
 }

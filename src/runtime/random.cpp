@@ -1,6 +1,7 @@
 #include "runtime/random.h"
 
 #include "runtime/engine.h"
+#include "runtime/tally.h"
 
 double Random::unit() {
   // SplitMix64.
@@ -10,7 +11,10 @@ double Random::unit() {
   return static_cast<double>((bits ^ (bits >> 31)) >> 11) * 0x1p-53;
 }
 
-double random_real(double low, double high) { return low + (high - low) * engine().random.unit(); }
+double random_real(double low, double high) {
+  ++detail::tally.draws;
+  return low + (high - low) * engine().random.unit();
+}
 
 int random_int(int low, int high) {
   const auto [least, most] = std::minmax(low, high);

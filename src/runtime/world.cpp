@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "runtime/tally.h"
+
 World::World(std::any state) : state(std::move(state)), members_(all_kinds().size()) {}
 
 World::World(const World& other)
@@ -30,6 +32,7 @@ World::Instances World::copy_living(const Instances& instances) {
 Instance& World::add(std::unique_ptr<Instance> instance, Point place) {
   Instance& added = *instances_.emplace_back(std::move(instance));
   added.id_ = ++last_id_;
+  ++detail::tally.created;
   added.move_to(place);
   added.previous_ = place;
   enlist(added);

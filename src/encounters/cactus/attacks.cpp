@@ -34,7 +34,7 @@ class black10 : public Kind<black10, ScreenCover> {
   }
   void on_draw() override {
     ScreenCover::on_draw();
-    if (const box* frame = first<box>()) draw_box_frame(frame->alpha);
+    if (const box* edge = first<box>()) draw_box_frame(edge->alpha);
   }
 };
 
@@ -210,7 +210,7 @@ void cactus_attack::portcullis() {
   if (now()) {
     set_stage({240, 400, 310, 390}, {320, 340});
     pincers_called = 0;
-    start(2, &cactus_attack::call_pincers, 110);
+    start(stream_slot, &cactus_attack::call_pincers, 110);
   }
   wait(10);
   if (now() && pincers_called < pincer_count) {
@@ -223,7 +223,7 @@ void cactus_attack::portcullis() {
 }
 
 void cactus_attack::call_pincers() {
-  start(3, &cactus_attack::pincer, 1);
+  start(burst_slot, &cactus_attack::pincer, 1);
   if (++pincers_called == pincer_count) return end_turn(70);
   again(150);
 }
@@ -231,8 +231,8 @@ void cactus_attack::call_pincers() {
 void cactus_attack::pincer() {
   if (repeats() == 5) return;
   for (int side : {1, -1}) {
-    for (double y : {280, 420}) {
-      const Point at{320.0 + side * 15 * repeats(), y};
+    for (double lane : {280, 420}) {
+      const Point at{320.0 + side * 15 * repeats(), lane};
       create_cold_thorn(at, toward_hit_box(at), 0);
     }
   }
@@ -285,7 +285,7 @@ void cactus_attack::volleys() {
 void cactus_attack::open_ground() {
   if (now()) {
     set_stage({24, 616, 150, 390}, {320, 270});
-    start(2, &cactus_attack::frost_on_the_edges, 5);
+    start(stream_slot, &cactus_attack::frost_on_the_edges, 5);
   }
   wait(20);
   for (int noose = 0; noose < noose_count; ++noose) {
@@ -317,13 +317,13 @@ void cactus_attack::frost_on_the_edges() {
 void cactus_attack::narrow_pass() {
   if (now()) {
     set_stage({294, 346, 90, 390}, screen_center);
-    start(2, &cactus_attack::traffic, 1);
+    start(stream_slot, &cactus_attack::traffic, 1);
   }
   wait(1);
   for (int pass = 0; pass < frost_passes; ++pass) {
     for (int row = 0; row < 9; ++row) {
       if (now()) {
-        for (double x : {170, 470}) frost_star({x, 60.0 * row}, 90 * ((row + pass) % 2));
+        for (double column : {170, 470}) frost_star({column, 60.0 * row}, 90 * ((row + pass) % 2));
       }
       beat(4);
     }
@@ -395,7 +395,7 @@ void cactus_attack::counter_attack() {
   set_box(190, 450, 130, 390, 10);
   turn_soul_red();
   gs().item_attack_cnt = 40;
-  start(0, &cactus_attack::crossfire, 1);
+  start(counter_slot, &cactus_attack::crossfire, 1);
 }
 
 /// From both banks, faster and faster.

@@ -11,6 +11,9 @@ class cactus_attack : public Kind<cactus_attack, enemy_attack> {
   void counter_attack();
 
  private:
+  /// The main sequence plays on alarm 1.
+  enum Slot { counter_slot, stream_slot = 2, burst_slot };
+
   void start_turn() override;
 
   void first_lesson();

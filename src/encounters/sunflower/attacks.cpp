@@ -87,12 +87,12 @@ void sunflower_attack::both_sides() {
   }
   wait(15);
   if (now()) {
-    for (double y : {375, 349}) create_sun_normal(463, y, 180, 14, -14);
+    for (double lane : {375, 349}) create_sun_normal(463, lane, 180, 14, -14);
   }
   wait(60);
   if (now()) {
-    for (double y : {270, 296, 375}) create_sun_normal(463, y, 180, 8, -8);
-    for (double y : {270, 296, 375}) create_sun_normal(177, y, 0, 8, -8);
+    for (double lane : {270, 296, 375}) create_sun_normal(463, lane, 180, 8, -8);
+    for (double lane : {270, 296, 375}) create_sun_normal(177, lane, 0, 8, -8);
     mm_play(snd_appear);
   }
   wait(15);
@@ -123,23 +123,23 @@ void sunflower_attack::rise_and_set() {
   }
   wait(30);
   if (now()) {
-    for (double y : {270, 296, 375}) create_sun_normal(489, y, 180, 10, -10);
+    for (double lane : {270, 296, 375}) create_sun_normal(489, lane, 180, 10, -10);
     mm_play(snd_appear);
   }
   wait(25);
   if (now()) {
-    for (double x : {177, 151}) {
-      for (double y : {375, 349, 270}) create_sun_normal(x, y, 0, 10, 10);
+    for (double column : {177, 151}) {
+      for (double lane : {375, 349, 270}) create_sun_normal(column, lane, 0, 10, 10);
     }
     mm_play(snd_appear);
   }
   wait(15);
   if (now()) {
-    for (double y : hot_lanes) create_sun_warning(320, y, 0, 10);
+    for (double lane : hot_lanes) create_sun_warning(320, lane, 0, 10);
   }
   wait(10);
   if (now()) {
-    for (double y : hot_lanes) create_hot_sun_easing(145, y, 0, 16, 0.5, 3);
+    for (double lane : hot_lanes) create_hot_sun_easing(145, lane, 0, 16, 0.5, 3);
   }
   wait(15);
   if (now()) {
@@ -151,7 +151,7 @@ void sunflower_attack::rise_and_set() {
 void sunflower_attack::garden_tour() {
   if (now()) {
     set_stage(path_start, {50, 370});
-    start(2, &sunflower_attack::move_path, 10);
+    start(box_slot, &sunflower_attack::move_path, 10);
   }
   wait(30);
   if (now() && path_moving()) {
@@ -182,9 +182,9 @@ void sunflower_attack::high_noon() {
     set_stage({255, 385, 286, 390});
     left_sun = create_sun_normal(0, 240, 0, 10, 5, nearer);
     right_sun = create_sun_normal(640, 240, 180, 10, -5, nearer);
-    start(2, &sunflower_attack::lift_box, 10);
-    start(3, &sunflower_attack::left_spinner, 20);
-    start(4, &sunflower_attack::right_spinner, 20);
+    start(box_slot, &sunflower_attack::lift_box, 10);
+    start(left_slot, &sunflower_attack::left_spinner, 20);
+    start(right_slot, &sunflower_attack::right_spinner, 20);
   }
   wait(30);
   while (looping() && box_rising()) {
@@ -235,9 +235,9 @@ void sunflower_attack::gaps_and_rain() {
 
   if (now()) {
     set_stage();
-    for (double y : {270, 296, 322, 375}) {
-      create_sun_normal(0, y, 0, 10, 10);
-      create_sun_normal(503, y, 180, 4, 4);
+    for (double lane : {270, 296, 322, 375}) {
+      create_sun_normal(0, lane, 0, 10, 10);
+      create_sun_normal(503, lane, 180, 4, 4);
     }
     mm_play(snd_appear);
   }
@@ -257,11 +257,11 @@ void sunflower_attack::gaps_and_rain() {
   }
   wait(60);
   if (now()) {
-    for (double x : rain_columns) create_sun_warning(x, 320, 90, 15);
+    for (double column : rain_columns) create_sun_warning(column, 320, 90, 15);
   }
   wait(15);
   if (now()) {
-    for (double x : rain_columns) create_hot_sun_normal(x, 240, 270, 10, 10, with_sound);
+    for (double column : rain_columns) create_hot_sun_normal(column, 240, 270, 10, 10, with_sound);
   }
   wait(30);
   if (now()) {
@@ -308,7 +308,7 @@ void sunflower_attack::sunbeams() {
 void sunflower_attack::last_light() {
   if (now()) {
     set_stage();
-    for (double y : {267, 279, 291, 303, 315, 378, 366}) create_sunbeam(320, y, 0, 20);
+    for (double lane : {267, 279, 291, 303, 315, 378, 366}) create_sunbeam(320, lane, 0, 20);
   }
   wait(30);
   if (now()) {
@@ -323,7 +323,7 @@ void sunflower_attack::last_light() {
 
   // Three hot walls, each with one plain sun that leaves its place.
   if (now()) {
-    for (double y : {375, 349, 323, 270}) create_hot_sun_normal(177, y, 0, 6, 6);
+    for (double lane : {375, 349, 323, 270}) create_hot_sun_normal(177, lane, 0, 6, 6);
     change_sun = create_sun_normal(177, 291, 0, 6, 6);
   }
   wait(5);
@@ -333,7 +333,7 @@ void sunflower_attack::last_light() {
   }
   wait(30);
   if (now()) {
-    for (double y : {375, 349, 270, 296}) create_hot_sun_normal(463, y, 180, 6, -6);
+    for (double lane : {375, 349, 270, 296}) create_hot_sun_normal(463, lane, 180, 6, -6);
     change_sun = create_sun_normal(463, 320, 180, 6, -6);
   }
   wait(5);
@@ -343,7 +343,7 @@ void sunflower_attack::last_light() {
   }
   wait(30);
   if (now()) {
-    for (double y : {270, 296, 322, 375}) create_hot_sun_normal(177, y, 0, 6, 6);
+    for (double lane : {270, 296, 322, 375}) create_hot_sun_normal(177, lane, 0, 6, 6);
     change_sun = create_sun_normal(177, 349, 0, 6, 6);
   }
   wait(5);

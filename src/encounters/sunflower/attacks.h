@@ -5,6 +5,9 @@
 
 /// The Sunflower's eight turns.
 class sunflower_attack : public Kind<sunflower_attack, enemy_attack> {
+  /// The main sequence plays on alarm 1.
+  enum Slot { box_slot = 2, left_slot, right_slot };
+
   void start_turn() override;
 
   void rolling_sun();

@@ -56,7 +56,9 @@ void zompot_attack::start_boss_turn() {
 
 void zompot_attack::go_on_with(Way way, int pause) {
   attack_way = way;
-  start(main_slot, &zompot_attack::dispatch, pause);
+  // A dispatch that is due when the track has ended still winds the jaw up or sounds the horn,
+  // though the volleys that would follow do not come.
+  start(main_slot, &zompot_attack::dispatch, pause, Lasting::past_turn);
 }
 
 zompot_attack::Way zompot_attack::any_way(Way low, Way high) {

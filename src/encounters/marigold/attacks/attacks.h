@@ -4,6 +4,10 @@
 
 /// Marigold's ten turns. Each is followed here by the streams that run beside it.
 class marigold_attack : public Kind<marigold_attack, enemy_attack> {
+  /// Of the alarms due in one frame the lower runs first, so a turn whose stream must run before
+  /// it in a frame plays on `late_slot` and leaves `early_slot` to the stream.
+  enum Slot { early_slot = 1, late_slot, stage_slot, side_slot };
+
   void start_turn() override;
 
   // opening.cpp

@@ -36,7 +36,7 @@ void marigold_attack::finale() {
     set_scene({-2, 642, -2, 482});
     turn_soul_red();
     for (Point at : turrets) create_gun_shot(at.x, at.y, 4, 2, 15, 10);
-    start(2, &marigold_attack::fireworks, 20);
+    start(late_slot, &marigold_attack::fireworks, 20);
   }
   wait(20);
   for (int step = 0; step < 20; ++step) {
@@ -51,7 +51,7 @@ void marigold_attack::finale() {
   }
   if (now()) {
     rotate_tmp = 0;
-    start(3, &marigold_attack::spin_stage, 1);
+    start(stage_slot, &marigold_attack::spin_stage, 1);
   }
   wait(1);
   // These steps only count, and so hurry the fireworks and the spin.
@@ -60,7 +60,6 @@ void marigold_attack::finale() {
 
 /// The left shell walks down the screen and back up, and the right one the other way.
 void marigold_attack::fireworks() {
-  if (!enemy_attacks()) return;
   const double walked = 80 * (4 - std::abs(repeats() % 9 - 4));
   create_stormstar(100, 80 + walked, 0, 20, 10, 20, any_angle());
   create_stormstar(540, 400 - walked, 180, 20, 10, 20, any_angle());
@@ -74,7 +73,7 @@ void marigold_attack::spin_stage() {
     again(1);
   }
   wait(1);
-  if (now() && enemy_attacks()) {
+  if (now()) {
     if (repeats() == 0) create<black7>(320, 240);
     view().angle += rotate_tmp;
     again(1);

@@ -42,7 +42,7 @@ void marigold_attack::overture() {
   if (now()) {
     soul().move_to(arena_center);
     marigold().frame = obj_marigold_battle_head::laughing;
-    start(2, &marigold_attack::coin_rain, 320);
+    start(late_slot, &marigold_attack::coin_rain, 320);
   }
   wait(40);
   for (int column = 0; column < overture_columns; ++column) {
@@ -61,7 +61,7 @@ void marigold_attack::overture() {
 }
 
 void marigold_attack::coin_rain() {
-  if (attack_cnt >= overture_columns || !enemy_attacks()) return;
+  if (attack_cnt >= overture_columns) return;
   if (attack_cnt % 2 == 0) {
     create_cold_coin(gs().left + 13, gs().top - 28, 270, 6, 6, 100);
     create_cold_coin(gs().right - 13, gs().top - 28, 270, 6, 6, 100);
@@ -75,8 +75,8 @@ void marigold_attack::coin_rain() {
 void marigold_attack::star_parade() {
   if (now()) {
     set_scene(square_box);
-    for (double x : {150, 490}) create_gun_shot(x, 240, 3, 3, 30, 4);
-    start(1, &marigold_attack::swing_and_tumble, 10);
+    for (double column : {150, 490}) create_gun_shot(column, 240, 3, 3, 30, 4);
+    start(early_slot, &marigold_attack::swing_and_tumble, 10);
   }
   wait(15);
   for (int volley = 0; volley < parade_length; ++volley) {
@@ -119,15 +119,15 @@ void marigold_attack::saw_in_half() {
   if (now()) {
     set_scene(wide_box);
     turn_soul_blue_down();
-    for (double x : {50, 590}) create_gun_shot(x, 240, 2, 3, 10, 2);
+    for (double column : {50, 590}) create_gun_shot(column, 240, 2, 3, 10, 2);
     for (int i = 0; i < 9; ++i) create_rainbow(80 * i, 0, 180, i + 20, -10);
     for (int i = 0; i < 4; ++i) create_sword(190 + 50 * i, 268, 0, 1, 30 + 5 * i);
   }
   wait(50);
   if (now()) {
     for (int i = 0; i < 3; ++i) {
-      const double x = 190 + 70 * i;
-      create_stormstar(x, 150, 270, 20 + 10 * i, 20, 12, toward_hit_box({x, 150}));
+      const double column = 190 + 70 * i;
+      create_stormstar(column, 150, 270, 20 + 10 * i, 20, 12, toward_hit_box({column, 150}));
     }
     create_gun_blaster(480, 345, 180, 10, 1);
   }
@@ -138,7 +138,7 @@ void marigold_attack::saw_in_half() {
     create_sword(500, 255, 90, -1, 10);
     create_sword(140, 255, 270, 1, 10);
     create_rainbow(320, gs().bottom, 0, 10, -10);
-    for (double x : {190, 450}) create_stormstar(x, 450, 90, 24, 14, 14, any_angle());
+    for (double column : {190, 450}) create_stormstar(column, 450, 90, 24, 14, 14, any_angle());
     end_turn(60);
   }
 }

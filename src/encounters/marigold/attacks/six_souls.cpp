@@ -42,9 +42,9 @@ void marigold_attack::cyan_canes() {
   }
   wait(10);
   if (now()) {
-    for (double y : {180, 340}) create_m_pole(150, y, 0, 90, 3);
+    for (double lane : {180, 340}) create_m_pole(150, lane, 0, 90, 3);
     create_m_pole(490, 260, 180, 90, -3);
-    start(2, &marigold_attack::cold_shower, 20);
+    start(late_slot, &marigold_attack::cold_shower, 20);
   }
   wait(5);
   for (int pair = 1; pair <= 5; ++pair) {
@@ -58,11 +58,12 @@ void marigold_attack::cyan_canes() {
 
 void marigold_attack::cold_shower() {
   const int shift = 30 * repeats();
-  for (int x = -100; x <= 600; x += 70) create_cold_coin(x + shift, -30 - shift, 270, 10, 18, 60);
+  for (int column = -100; column <= 600; column += 70)
+    create_cold_coin(column + shift, -30 - shift, 270, 10, 18, 60);
   create_rainbow(gs().left, hit_box().y, 270, 40, -15);
   if (repeats() < 3) return again(3);
-  start(3, &marigold_attack::drift_box, 50);
-  start(4, &marigold_attack::canes_and_blasters, 50);
+  start(stage_slot, &marigold_attack::drift_box, 50);
+  start(side_slot, &marigold_attack::canes_and_blasters, 50);
 }
 
 void marigold_attack::drift_box() {
@@ -81,7 +82,8 @@ void marigold_attack::drift_box() {
 void marigold_attack::canes_and_blasters() {
   if (!box_drifting()) return;
   for (int i = 0; i < 3; ++i) create_m_pole(20, random_height(gs().top, gs().bottom), 0, 90, 0);
-  for (double x : {150, 490}) create_gun_blaster(x, 400, toward_hit_box({x, 400}), 5, 0.4);
+  for (double column : {150, 490})
+    create_gun_blaster(column, 400, toward_hit_box({column, 400}), 5, 0.4);
   again(20);
 }
 
@@ -91,7 +93,7 @@ void marigold_attack::orange_footballs() {
   if (now()) {
     set_scene({220, 420, 190, 390});
     turn_soul_orange();
-    start(1, &marigold_attack::wheel_box, 10);
+    start(early_slot, &marigold_attack::wheel_box, 10);
   }
   wait(15);
   for (int heading = 0; heading < 360; heading += 36) {
@@ -103,11 +105,11 @@ void marigold_attack::orange_footballs() {
   }
   wait(40);
   if (now()) {
-    for (int y = 0; y <= 480; y += 80) football_from_right(y);
+    for (int lane = 0; lane <= 480; lane += 80) football_from_right(lane);
   }
   wait(10);
   if (now()) {
-    for (int y = 40; y <= 440; y += 80) football_from_left(y);
+    for (int lane = 40; lane <= 440; lane += 80) football_from_left(lane);
   }
   wait(40);
   wait(1);  // the wheel stops
@@ -122,9 +124,9 @@ void marigold_attack::orange_footballs() {
   wait(30);
   for (int pass = 0; pass < 11; ++pass) {
     if (now() && pass % 2 == 0) {
-      for (double y : {180, 300}) football_from_right(y);
+      for (double lane : {180, 300}) football_from_right(lane);
     } else if (now()) {
-      for (double y : {120, 240, 360}) football_from_left(y);
+      for (double lane : {120, 240, 360}) football_from_left(lane);
     }
     wait(10);
   }
@@ -143,7 +145,7 @@ void marigold_attack::blue_coin_walls() {
   if (now()) {
     set_scene(wide_box, {320, 370});
     turn_soul_blue_down();
-    start(1, &marigold_attack::pogos, 10);
+    start(early_slot, &marigold_attack::pogos, 10);
   }
   wait(10);
   for (int wall = 0; wall < coin_walls; ++wall) {
@@ -162,7 +164,7 @@ void marigold_attack::blue_coin_walls() {
   if (now()) view().angle += 270;
   wait(12);
   if (now()) {
-    for (double y : {287, 337}) create_rainbow(254, y, 270, 20, -10);
+    for (double lane : {287, 337}) create_rainbow(254, lane, 270, 20, -10);
     create_gun_blaster(370, 240, 270, 1, 0.4);
     end_turn(46);
   }
@@ -182,13 +184,13 @@ void marigold_attack::purple_review() {
     turn_soul_purple();
     set_purple_line(1, {288.75, 322.5, 356.25});
     create<obj_m_newspaper>(-200, 322.5);
-    start(2, &marigold_attack::blasters_round_soul, 45);
+    start(late_slot, &marigold_attack::blasters_round_soul, 45);
   }
   wait(10);
   for (int shell = 0; shell < 30; ++shell) {
     if (now()) {
-      const double x = random_int(190, 450);
-      create_stormstar(x, 150, 225, 30, 15, 5, toward_hit_box({x, 150}));
+      const double column = random_int(190, 450);
+      create_stormstar(column, 150, 225, 30, 15, 5, toward_hit_box({column, 150}));
     }
     wait(10);
   }
@@ -224,7 +226,7 @@ void marigold_attack::green_clowns() {
   if (now()) {
     set_scene({300, 340, 350, 390});
     turn_soul_green();
-    start(1, &marigold_attack::orbit_box, 10);
+    start(early_slot, &marigold_attack::orbit_box, 10);
   }
   wait(35);
   for (int clown = 0; clown < 20; ++clown) {
@@ -237,24 +239,23 @@ void marigold_attack::green_clowns() {
   }
   if (now()) {
     view().angle += 180;
-    for (int x = 20; x <= 620; x += 100) {
-      create_m_jackbox(x, 600, 90);
-      create_m_jackbox(x, -120, 270);
+    for (int column = 20; column <= 620; column += 100) {
+      create_m_jackbox(column, 600, 90);
+      create_m_jackbox(column, -120, 270);
     }
   }
   wait(60);
   if (now()) {
     view().angle += 90;
-    for (int y = 0; y <= 480; y += 80) {
-      create_m_jackbox(-100, y, 0);
-      create_m_jackbox(740, y, 180);
+    for (int lane = 0; lane <= 480; lane += 80) {
+      create_m_jackbox(-100, lane, 0);
+      create_m_jackbox(740, lane, 180);
     }
     end_turn(90);
   }
 }
 
 void marigold_attack::orbit_box() {
-  if (!enemy_attacks()) return;
   pull_box({300, 340, 220, 260}, round_from_bottom(130, 130, repeats() / 20.0));
   again(1);
 }
@@ -267,7 +268,7 @@ void marigold_attack::yellow_basketballs() {
     set_scene({100, 540, 160, 390}, {320, 275});
     turn_soul_yellow_up();
     create<obj_m_timer>();
-    for (double x : {190, 450}) create_gun_shot(x, 100, 3, 1, 30, 15);
+    for (double column : {190, 450}) create_gun_shot(column, 100, 3, 1, 30, 15);
   }
   wait(1);
   for (int ball = 0; ball < 15; ++ball) {

@@ -24,7 +24,7 @@ void peashooter_attack::start_turn() {
     case 13: return play(&Self::unseen);
     case 14: return play(&Self::brothers_barrage);
     case 15: return play(&Self::brothers_farewell);
-    case 16: return play(&Self::all_hands, 3);
+    case 16: return play(&Self::all_hands, last_turn_slot);
   }
 }
 
@@ -33,7 +33,7 @@ void peashooter_attack::start_counter_attack() {
   turn_soul_red();
   if (gs().phase == 2) turn_soul_blue_down();
   gs().item_attack_cnt = 10;
-  start(0, &Self::counter_attack, 10);
+  start(counter_slot, &Self::counter_attack, 10);
 }
 
 /// Throws the soul from floor to ceiling and back, with a gap to reach each time.

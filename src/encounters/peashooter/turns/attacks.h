@@ -15,6 +15,8 @@ class peashooter_attack : public Kind<peashooter_attack, enemy_attack> {
 
  private:
   using Self = peashooter_attack;
+  /// The main sequence plays on alarm 1, but for the last turn's, which its streams come before.
+  enum Slot { counter_slot, stream_slot = 2, platform_slot, last_turn_slot = platform_slot };
 
   void start_turn() override;
   void counter_attack();

@@ -70,11 +70,11 @@ void peashooter_attack::too_fast() {
   if (now()) set_box(square_box, 10);
   wait(15);
   if (now()) {
-    for (double x : {264, 290, 316, 379, 353}) hot(x, 240, 270, 10, with_sound);
+    for (double column : {264, 290, 316, 379, 353}) hot(column, 240, 270, 10, with_sound);
   }
   wait(10);
   if (now()) {
-    for (double y : {380, 354, 328, 302, 265}) hot(239, y, 0, 10, with_sound);
+    for (double lane : {380, 354, 328, 302, 265}) hot(239, lane, 0, 10, with_sound);
   }
   wait(20);
   if (now()) {
@@ -108,7 +108,7 @@ void peashooter_attack::unseen() {
     turn_soul_red();
     create<obj_invisi>(arena_center);
     set_box(wide_box, 10);
-    start(2, &Self::cold_border, 1);
+    start(stream_slot, &Self::cold_border, 1);
   }
   wait(15);
   for (int step = 0; step < 10; ++step) {
@@ -230,7 +230,7 @@ void peashooter_attack::brothers_farewell() {
   if (now()) {
     turn_soul_red();
     set_box(262, 378, 190, 390, 10);
-    start(2, &Self::repeas_up_and_down, 10);
+    start(stream_slot, &Self::repeas_up_and_down, 10);
   }
   wait(10);
   for (int round = 0; round < 4; ++round) {
@@ -273,7 +273,7 @@ void peashooter_attack::brothers_farewell() {
     if (now()) {
       if (volley == 5) cones_from_below();
       create_repea(690, 322, 180, Repea::split);
-      for (double y : {274, 370}) create_repea(690, y, 180, Repea::whole);
+      for (double lane : {274, 370}) create_repea(690, lane, 180, Repea::whole);
     }
     wait(volley < 6 ? 25 : 85);
   }
@@ -284,8 +284,8 @@ void peashooter_attack::brothers_farewell() {
   }
   for (int shot = 0; shot < 10; ++shot) {
     if (now()) {
-      const double x = 297 + 23 * random_int(0, 2);
-      create_front_sight({x, 299.0 + 23 * random_int(0, 2)}, star(0, 4));
+      const double column = 297 + 23 * random_int(0, 2);
+      create_front_sight({column, 299.0 + 23 * random_int(0, 2)}, star(0, 4));
     }
     wait(5);
   }
@@ -304,8 +304,8 @@ void peashooter_attack::brothers_farewell() {
 void peashooter_attack::repeas_up_and_down() {
   if (repeats() == 3) return;
   const bool from_above = repeats() % 2 == 0;
-  for (double x : {294, 346}) {
-    create_repea(x, from_above ? -50 : 530, from_above ? 270 : 90, Repea::split);
+  for (double column : {294, 346}) {
+    create_repea(column, from_above ? -50 : 530, from_above ? 270 : 90, Repea::split);
   }
   again(50);
 }

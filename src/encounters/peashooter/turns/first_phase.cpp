@@ -71,7 +71,7 @@ void peashooter_attack::wall_to_wall() {
   }
   wait(20);
   if (now()) {
-    for (double x : {601, 575}) plain(x, 240, 270, 16, with_sound);
+    for (double column : {601, 575}) plain(column, 240, 270, 16, with_sound);
   }
   wait(10);
   if (now()) {
@@ -80,7 +80,7 @@ void peashooter_attack::wall_to_wall() {
   wait(15);
   if (now()) {
     for (int i : {0, 1, 2, 4}) {
-      for (double y : {240, 214}) cold(496 + pitch * i, y, 270, 16, with_sound);
+      for (double lane : {240, 214}) cold(496 + pitch * i, lane, 270, 16, with_sound);
     }
   }
   wait(15);
@@ -108,15 +108,15 @@ void peashooter_attack::wall_to_wall() {
     delete_attack();
     fall_left();
     set_box(wide_box, 10);
-    start(2, &Self::border_of_peas, 25);
-    start(3, &Self::upright_platforms, 10);
+    start(stream_slot, &Self::border_of_peas, 25);
+    start(platform_slot, &Self::upright_platforms, 10);
   }
   wait(45);
   for (int shot = 0; shot < 5; ++shot) {
     if (now()) {
       const int from_right = random_int(0, 1);
-      const double y = choose({286, 358});
-      blaster({175.0 + 290 * from_right, y}, 180 * from_right, 120, 0.5, slide_in);
+      const double lane = choose({286, 358});
+      blaster({175.0 + 290 * from_right, lane}, 180 * from_right, 120, 0.5, slide_in);
     }
     wait(20);
   }
@@ -124,16 +124,14 @@ void peashooter_attack::wall_to_wall() {
 }
 
 void peashooter_attack::border_of_peas() {
-  if (!enemy_attacks()) return;
   const double back = stagger(6, repeats());
-  for (double y : {255, 390}) cold(465 + back, y, 180, 10);
+  for (double lane : {255, 390}) cold(465 + back, lane, 180, 10);
   hot(205, 240 - back, 270, 10);
   plain(435, 240 - back, 270, 10);
   again(2);
 }
 
 void peashooter_attack::upright_platforms() {
-  if (!enemy_attacks()) return;
   create_purple_platform(180, 286, 8, 3, 0, 270);
   create_purple_platform(150, 358, 8, 3, 0, 270);
   plain(465, 322, 180, 5);
@@ -192,7 +190,7 @@ void peashooter_attack::platform_course() {
       launch<obj_peashooter_attacker6>({from_left ? 125.0 : 515.0, 0}, from_left ? 0 : 180, 0);
       if (step % 5 == 0) blaster({510, storey_of_soul()}, 180, 10, 1, slide_in);
       if (step == 10) {
-        for (double x : {210, 430}) blaster({x, 190}, 270, 10, 0.4, slide_in);
+        for (double column : {210, 430}) blaster({column, 190}, 270, 10, 0.4, slide_in);
       }
     }
     wait(50);
@@ -235,7 +233,7 @@ void peashooter_attack::crossing_files() {
   for (int step = 0; step < 20; ++step) {
     const bool hail = step % 5 == 0;
     if (now() && hail) {
-      for (double x : hail_lanes) create_sun_warning(x, 240, 270, 15);
+      for (double column : hail_lanes) create_sun_warning(column, 240, 270, 15);
     }
     if (now() && (step == 7 || step == 14)) {
       blaster({255.0 + 65 * random_int(0, 2), 240}, 270, 30, 1, slide_in);
@@ -251,7 +249,7 @@ void peashooter_attack::crossing_files() {
     }
     beat(15);
     if (now() && hail) {
-      for (double x : hail_lanes) cold(x, 240, 270, 14, with_sound);
+      for (double column : hail_lanes) cold(column, 240, 270, 14, with_sound);
     }
     wait(5);
   }
@@ -299,7 +297,7 @@ void peashooter_attack::quick_changes() {
   wait(15);
   if (now()) {
     set_box(left_square, 10);
-    for (double y : {375, 349, 323, 270}) plain(239, y, 180, 16);
+    for (double lane : {375, 349, 323, 270}) plain(239, lane, 180, 16);
   }
   wait(20);
   if (now()) {
@@ -348,8 +346,8 @@ void peashooter_attack::ring_of_blasters() {
   wait(35);
   if (now()) {
     fall_left();
-    for (double x : {405, 431}) {
-      for (int i = 0; i < 4; ++i) cold(x, 295 - pitch * i, 180, 14, with_sound);
+    for (double column : {405, 431}) {
+      for (int i = 0; i < 4; ++i) cold(column, 295 - pitch * i, 180, 14, with_sound);
     }
     for (int j = 0; j < 3; ++j) {
       gapped_row(plain, 265 + 13 * j, 317 + 13 * j, 400 + pitch * j, 5, 90, 11);

@@ -95,11 +95,11 @@ void peashooter_attack::all_hands() {
 
 void peashooter_attack::hurdles() {
   if (now()) {
-    for (double x : {269, 321, 373}) cold(x, 240, 270, 14, with_sound);
+    for (double column : {269, 321, 373}) cold(column, 240, 270, 14, with_sound);
   }
   wait(10);
   if (now()) {
-    for (double x : {295, 347}) cold(x, 405, 90, 14, with_sound);
+    for (double column : {295, 347}) cold(column, 405, 90, 14, with_sound);
   }
   wait(10);
   if (now()) {
@@ -113,7 +113,7 @@ void peashooter_attack::hurdles() {
       for (int j : {0, 2, 3, 4, 5}) plain(239 - pitch * i, 244 + pitch * j + 8 * i, 0, 10);
     }
     y_ = hurdles_start;
-    start(2, &Self::hurdle_stream, 1);
+    start(stream_slot, &Self::hurdle_stream, 1);
   }
   wait(20);
   if (now()) {
@@ -137,7 +137,7 @@ void peashooter_attack::hurdles() {
 /// Until the soul is shut into the cell.
 void peashooter_attack::hurdle_stream() {
   if (attack_cnt >= 10) return;
-  for (double y : {y_, y_ - pitch}) plain(239, y, 0, 3);
+  for (double lane : {y_, y_ - pitch}) plain(239, lane, 0, 3);
   again(15);
 }
 
@@ -191,7 +191,7 @@ void peashooter_attack::doubles() {
     cut_to({416, 616, 283, 362});
     fall_right();
     call_doubles(120, 520);
-    start(2, &Self::corridor_rails, 1);
+    start(stream_slot, &Self::corridor_rails, 1);
   }
   wait(4);
   for (int shot = 0; shot < 14; ++shot) {
@@ -233,7 +233,7 @@ void peashooter_attack::doubles() {
 /// Until the cut to the ring of blasters.
 void peashooter_attack::corridor_rails() {
   if (attack_cnt > 47) return;
-  for (double y : {375, 270}) plain(305 - stagger(16, repeats()), y, 0, 5);
+  for (double lane : {375, 270}) plain(305 - stagger(16, repeats()), lane, 0, 5);
   again(2);
 }
 

@@ -54,7 +54,7 @@ void peashooter_attack::greeting() {
   }
   wait(7);
   if (now()) {
-    for (double y : {270, 375, 296, 349}) cold(165, y, 0, 15);
+    for (double lane : {270, 375, 296, 349}) cold(165, lane, 0, 15);
   }
   wait(23);
   if (now()) {
@@ -106,7 +106,7 @@ void peashooter_attack::greeting() {
   if (now()) {
     gs().left = square_box.left;
     gs().right = square_box.right;
-    start(2, &Self::parting_shot, 30);
+    start(stream_slot, &Self::parting_shot, 30);
     dialog_resume_at(after_greeting_entry, 80);
   }
 }
@@ -171,7 +171,7 @@ void peashooter_attack::floor_and_ceiling() {
   if (now()) {
     fall_down();
     create<obj_peashooter_attacker0>();
-    start(2, &Self::conveyors, 25);
+    start(stream_slot, &Self::conveyors, 25);
   }
   wait_for_resume();
   for (int step = 3; step <= 7; ++step) {
@@ -186,7 +186,6 @@ void peashooter_attack::floor_and_ceiling() {
 }
 
 void peashooter_attack::conveyors() {
-  if (!enemy_attacks()) return;
   const double back = stagger(6, repeats());
   plain(170 - back, 270, 0, 10);
   plain(470 + back, 375, 180, 10);
@@ -216,7 +215,7 @@ void peashooter_attack::cold_lanes() {
     for (double away : {45, 135, 180, 225, 315, 360}) {
       blaster(middle + polar(120, away), away, 7, 1, still);
     }
-    start(2, &Self::weave, 42);
+    start(stream_slot, &Self::weave, 42);
   }
   wait(42);
   for (int volley = 0; volley < 8; ++volley) {
@@ -248,17 +247,17 @@ void peashooter_attack::swing_and_springs() {
   if (now()) {
     fall_down();
     set_box(wide_box, 10);
-    start(2, &Self::leftward_belts, 10);
+    start(stream_slot, &Self::leftward_belts, 10);
   }
   wait(10);
   if (now()) create<obj_peashooter_attacker1>();
   wait(5);
   if (now()) {
-    for (double y : {365, 280}) blaster({470, y}, 180, 10, 1, slide_in);
+    for (double lane : {365, 280}) blaster({470, lane}, 180, 10, 1, slide_in);
   }
   wait(25);
   if (now()) {
-    for (int x = 190; x <= 460; x += 45) hot(x, 240, 270, 14, with_sound);
+    for (int column = 190; column <= 460; column += 45) hot(column, 240, 270, 14, with_sound);
   }
   wait(15);
   for (int wall = 0; wall < 3; ++wall) {
@@ -297,7 +296,6 @@ void peashooter_attack::swing_and_springs() {
 
 /// The upper one stops before the soul is thrown to the ceiling.
 void peashooter_attack::leftward_belts() {
-  if (!enemy_attacks()) return;
   const double start_x = 470 + stagger(6, repeats());
   if (attack_cnt < 8) plain(start_x, 270, 180, 10);
   plain(start_x, 375, 180, 10);

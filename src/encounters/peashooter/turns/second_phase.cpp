@@ -91,8 +91,8 @@ void peashooter_attack::rekindled() {
   if (now()) {
     turn_soul_red();
     for (int i = 0; i < 4; ++i) hot(254 + pitch * i, 405, 90, 6, with_sound);
-    for (double y : {375, 349, 323, 270}) {
-      for (double x : {489, 515}) cold(x, y, 180, 10);
+    for (double lane : {375, 349, 323, 270}) {
+      for (double column : {489, 515}) cold(column, lane, 180, 10);
     }
   }
   wait(13);
@@ -100,9 +100,9 @@ void peashooter_attack::rekindled() {
   wait(8);
   if (now()) {
     black_time(1);
-    for (double x : {267, 376}) blaster({x, 240}, 270, 1, 0.4, still);
+    for (double column : {267, 376}) blaster({column, 240}, 270, 1, 0.4, still);
     blaster({320, 240}, 270, 7, 0.4, still);
-    start(2, &Self::overhead_embers, 19);
+    start(stream_slot, &Self::overhead_embers, 19);
   }
   wait(19);
   if (now()) {
@@ -122,8 +122,8 @@ void peashooter_attack::rekindled() {
   }
   wait(13);
   if (now()) {
-    for (double x : {189, 215}) {
-      for (double y : {229, 255, 281}) plain(x, y, 180, 12, with_sound);
+    for (double column : {189, 215}) {
+      for (double lane : {229, 255, 281}) plain(column, lane, 180, 12, with_sound);
     }
   }
   wait(6);
@@ -133,7 +133,7 @@ void peashooter_attack::rekindled() {
   }
   wait(20);
   if (now()) {
-    start(2, &Self::overhead_embers, 1);
+    start(stream_slot, &Self::overhead_embers, 1);
     black_time(1);
     delete_attack();
     platform_room();
@@ -177,9 +177,9 @@ void peashooter_attack::hot_floor() {
     black_time(2);
     fall_up();
     set_box(wide_box, 1);
-    for (double x : {475, 415, 355}) create_green_platform(x, 355, 12, -5, 0);
+    for (double column : {475, 415, 355}) create_green_platform(column, 355, 12, -5, 0);
     for (int i = 0; i < 30; ++i) hot(180 + pitch * i, 375, 0, 5);
-    start(2, &Self::floor_and_ferries, 2);
+    start(stream_slot, &Self::floor_and_ferries, 2);
   }
   wait(20);
   if (now()) {
@@ -197,9 +197,9 @@ void peashooter_attack::hot_floor() {
   }
   for (int volley = 0; volley < 3; ++volley) {
     if (now()) {
-      for (double y : {270, 375, 296, 349}) {
-        cold(175, y, 0, 7, with_sound);
-        cold(465, y, 180, 7, with_sound);
+      for (double lane : {270, 375, 296, 349}) {
+        cold(175, lane, 0, 7, with_sound);
+        cold(465, lane, 180, 7, with_sound);
       }
     }
     wait(10);
@@ -226,7 +226,7 @@ void peashooter_attack::hot_floor() {
     turn_soul_red();
     set_box(290, 450, 255, 322, 10);
     for (int i : {0, 2, 4}) {
-      for (double y : {257, 320}) plain(465 + 78 * i, y, 180, 10);
+      for (double lane : {257, 320}) plain(465 + 78 * i, lane, 180, 10);
     }
     for (int i : {1, 3}) hot(465 + 78 * i, 288, 180, 10);
   }
@@ -285,7 +285,7 @@ void peashooter_attack::sun_shower() {
   }
   if (now()) {
     set_box(24, 500, 283, 362, 10);
-    start(2, &Self::row_of_blasters, 1);
+    start(stream_slot, &Self::row_of_blasters, 1);
   }
   wait(20);
   for (int drop = 0; drop < 13; ++drop) {
@@ -341,7 +341,7 @@ void peashooter_attack::fairground() {
   }
   wait(10);
   if (now()) {
-    for (double x : {212, 312}) create_i_hammer(x, 355, 270, 1, 5);
+    for (double column : {212, 312}) create_i_hammer(column, 355, 270, 1, 5);
   }
   wait(10);
   if (now()) x_ = soul().x + obj_i_hammer::handle;

@@ -107,7 +107,8 @@ void SwayingWall::sway(double offset) {
 
 void obj_peashooter_attacker3::on_create() {
   for (int i = 0; i < 5; ++i) {
-    for (double y : {296 - pitch * i, 348 + pitch * i}) enlist(plain(465, y, 180, 8, with_sound));
+    for (double lane : {296 - pitch * i, 348 + pitch * i})
+      enlist(plain(465, lane, 180, 8, with_sound));
   }
   timer = random_real(0, 15);
 }
@@ -172,7 +173,7 @@ void obj_peashooter_attacker6::on_create() {
 void obj_peashooter_attacker6::on_alarm(int) {
   for (int i = 0; i < 10; ++i) {
     const PeaSpawner pea = i < 3 ? plain : cold;
-    for (double y : {241 - pitch * i, 319 + pitch * i}) enlist(pea(x, y, heading(), 3, {}));
+    for (double lane : {241 - pitch * i, 319 + pitch * i}) enlist(pea(x, lane, heading(), 3, {}));
   }
   mm_play(snd_appear);
 }
