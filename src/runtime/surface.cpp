@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <future>
 #include <utility>
 
 #include "runtime/engine.h"
@@ -29,16 +28,16 @@ Pixel tinted(Pixel pixel, Color tint) {
   return {{scaled(red, tint.red), scaled(green, tint.green), scaled(blue, tint.blue)}, pixel.alpha};
 }
 
-/// Both images are of one size. Only the rows from `band_top` to `band_bottom` of `onto` change.
-void paste(const Image& from, const Sliver& sliver, Image& onto, int band_top, int band_bottom) {
+/// Both images are of one size.
+void paste(const Image& from, const Sliver& sliver, Image& onto) {
   const int width = from.width;
   const int across = static_cast<int>(std::lround(sliver.shift.x));
   const int down = static_cast<int>(std::lround(sliver.shift.y));
   const int left = std::max({static_cast<int>(sliver.part.left), 0, -across});
   const int right = std::min({static_cast<int>(sliver.part.right), width, width - across});
-  const int top = std::max({static_cast<int>(sliver.part.top), 0, -down, band_top - down});
-  const int bottom = std::min(
-      {static_cast<int>(sliver.part.bottom), from.height, from.height - down, band_bottom - down});
+  const int top = std::max({static_cast<int>(sliver.part.top), 0, -down});
+  const int bottom =
+      std::min({static_cast<int>(sliver.part.bottom), from.height, from.height - down});
 
   const Pixel* source = from.pixels.data();
   Pixel* target = onto.pixels.data();
@@ -101,23 +100,12 @@ void Surface::draw_slivers(std::span<const Sliver> slivers, double x, double y) 
   if (!state_->read_back) state_->read_back = canvas.read(*state_, state_->width, state_->height);
   const Image& whole = *state_->read_back;
   Image& collage = state_->pieces;
-  if (collage.pixels.size() != whole.pixels.size()) collage = Image(whole.width, whole.height);
-
-  // Bands of rows are put together at once, on threads of their own, while the renderer waits.
-  constexpr int bands = 4;
-  const auto put_together = [&](int band) {
-    const int top = whole.height * band / bands;
-    const int bottom = whole.height * (band + 1) / bands;
-    std::fill(collage.pixels.begin() + top * whole.width,
-              collage.pixels.begin() + bottom * whole.width, Pixel{});
-    for (const Sliver& sliver : slivers) paste(whole, sliver, collage, top, bottom);
-  };
-  std::vector<std::future<void>> helpers;
-  for (int band = 1; band < bands; ++band) {
-    helpers.push_back(std::async(std::launch::async, put_together, band));
+  if (collage.pixels.size() == whole.pixels.size()) {
+    std::ranges::fill(collage.pixels, Pixel{});
+  } else {
+    collage = Image(whole.width, whole.height);
   }
-  put_together(0);
-  for (std::future<void>& helper : helpers) helper.get();
+  for (const Sliver& sliver : slivers) paste(whole, sliver, collage);
 
   std::optional<Sheet>& sheet = state_->collages[state_->next_collage];
   state_->next_collage = (state_->next_collage + 1) % state_->collages.size();
