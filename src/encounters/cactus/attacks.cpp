@@ -340,7 +340,6 @@ void cactus_attack::traffic() {
 void cactus_attack::last_stand() {
   constexpr int first_star_step = 23;
   constexpr int first_spiral_step = 43;
-  constexpr int last_words = 5;  // the entry after this attack's cue
 
   if (now()) {
     raise_spear();

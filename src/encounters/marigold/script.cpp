@@ -115,6 +115,7 @@ Script marigold_script() {
       line(winking, "If the stage never stops turning,| the curtain can't fall.",
            "只要舞台转个不停，|\n幕布就落不下来。"),
       she_performs,
+      mark(curtain_call),
       line(winking, "...And there you are.| Still in your seat.",
            "……你还在。|\n还坐在位子上。"),
       line(laughing, "Was that a clap?| Or did your hand fall off?",

@@ -47,7 +47,7 @@ class last_pea : public Kind<last_pea, obj_pea_large> {
     fall_exhausted();
     mm_stop(mus_peashooter_ge_battle_p2);
     destroy_all<obj_background>();
-    dialog_resume_at(after_giant_pea_entry, 150);
+    dialog_resume_at(after_giant_pea, 150);
   }
 };
 

@@ -302,7 +302,7 @@ void sunflower_attack::sunbeams() {
     }
     wait(4);
   }
-  if (now()) dialog_resume_at(dazzled_entry, 45);
+  if (now()) dialog_resume_at(dazzled, 45);
 }
 
 void sunflower_attack::last_light() {
@@ -377,6 +377,6 @@ void sunflower_attack::last_light() {
     sunflower().def = 0;
     mm_stop(mus_sunflower_ne_battle);
     set_box(square_box, 10);
-    dialog_resume_at(spent_entry, 1);
+    dialog_resume_at(spent, 1);
   }
 }

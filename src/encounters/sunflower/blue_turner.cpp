@@ -30,6 +30,6 @@ void obj_blue_turner::finish() {
   mm_play(snd_change);
   turn_soul_blue_down();
   view().x = 0;
-  dialog_resume_at(planted_entry, 90);
+  dialog_resume_at(planted, 90);
   destroy();
 }

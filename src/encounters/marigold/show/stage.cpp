@@ -86,6 +86,6 @@ void black7::on_alarm(int) {
   mm_play(snd_new);
   marigold().reappear();
   the<obj_marigold_battle_leaves>().shake = false;
-  dialog_resume_at(curtain_call_entry, 1);
+  dialog_resume_at(curtain_call, 1);
   destroy();
 }

@@ -220,7 +220,7 @@ void peashooter_attack::whole_pod() {
   ring_of_blasters();
   if (now()) {
     turn_soul_red();
-    dialog_resume_at(empty_pod_entry, 150);
+    dialog_resume_at(empty_pod, 150);
   }
   wait(120);
   if (now()) {
