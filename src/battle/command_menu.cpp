@@ -150,7 +150,7 @@ void pick_act() {
   int column = entry % 2;
   move_cursor(column, 2, Key::left, Key::right);
   entry = entry / 2 * 2 + column;
-  if (chose()) chosen_enemy().alarm[entry] = 1;
+  if (chose()) chosen_enemy().act_in(entry, 1);
   if (backed_out()) list_enemies(WhoseTurn::name_act);
 }
 

@@ -20,14 +20,14 @@ void obj_sun_shroom_battle::on_create() {
 
 void obj_sun_shroom_battle::run_away() {
   frame = running;
-  alarm[fade] = 1;
+  own_alarm(fade) = 1;
   mm_play(snd_flee);
 }
 
 void obj_sun_shroom_battle::on_alarm(int which) {
   if (which != fade) return enemy_record::on_alarm(which);
   alpha = approach(alpha, 0, 0.05);
-  if (alpha > 0) alarm[fade] = 1;
+  if (alpha > 0) own_alarm(fade) = 1;
 }
 
 void obj_sun_shroom_battle::on_step() { y = anchor_height() - 24; }
