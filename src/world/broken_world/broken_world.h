@@ -6,5 +6,5 @@ void build_flower_pot_tale();
 void build_flower_pot_room();
 void build_omg_flower_pot_tip();
 
-/// The older title's room, which the pot takes over while play resumes in its world.
-void build_save_or_fake_title();
+/// The room of the older title, which the pot takes over while play resumes in its world.
+void build_save();

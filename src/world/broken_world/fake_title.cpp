@@ -58,7 +58,7 @@ class obj_flower_pot_save : public Kind<obj_flower_pot_save> {
 
 }  // namespace
 
-void build_save_or_fake_title() {
-  if (gs().room_ != Room::flower_pot_room) return build_save();
+void build_save() {
+  if (gs().room_ != Room::flower_pot_room) return build_older_title();
   create<obj_flower_pot_save>();
 }
