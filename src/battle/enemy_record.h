@@ -31,7 +31,7 @@ class enemy_record : public Kind<enemy_record, Speaker> {
   /// name below 6 does not build. `enum Alarm { lift = first_own_alarm, glide };`
   class OwnAlarm {
    public:
-    consteval OwnAlarm(int number) : number_(number) {  // NOLINT: names convert
+    consteval OwnAlarm(int number) : number_(number) {  // not explicit: the names convert
       if (number < act_count || number >= static_cast<int>(std::tuple_size_v<decltype(alarm)>)) {
         detail::alarms_0_to_5_of_an_enemy_record_are_its_act_entries();
       }
