@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "audio/sounds.h"
 #include "core/core.h"
@@ -43,6 +43,49 @@ TEST_F(BrokenWorld, TheSlideBreaksByItselfAndSavesInTheBrokenWorld) {
     game.run("wait 1\nexpect room flower_pot_room\nexpect mus_tale.playing 0");
     EXPECT_EQ(window().caption, "TUSKMERE");
     EXPECT_EQ(load_save_data().ROOM, Room::flower_pot_room);
+  }
+}
+
+std::vector<std::string> lines_of(std::string_view text) {
+  std::vector<std::string> lines;
+  for (std::size_t end; (end = text.find("\r\n")) != text.npos; text.remove_prefix(end + 2)) {
+    lines.emplace_back(text.substr(0, end));
+  }
+  lines.emplace_back(text);
+  return lines;
+}
+
+/// The words without their last mark, which the retelling may change.
+std::string_view words_of(std::string_view line) {
+  for (std::string_view mark : {".", ",", "。", "，", "："}) {
+    if (line.ends_with(mark)) return line.substr(0, line.size() - mark.size());
+  }
+  return line;
+}
+
+TEST_F(BrokenWorld, TheSlideRetellsTheIntrosFirstSlideAndBreaksOffBeforeTheNames) {
+  for (bool english : {true, false}) {
+    SCOPED_TRACE(english);
+    gs().english = english;
+    game.run("room tale\nwait 2");
+    std::string first_slide = without_pauses(gs().menu_text_string);
+    for (std::size_t at; (at = first_slide.find("\r\n")) != first_slide.npos;) {
+      first_slide.replace(at, 2, english ? " " : "");
+    }
+    pick_zompot_card();
+    game.wait(2);
+    const std::string told = gs().menu_text_string;
+    const std::vector<std::string> lines = lines_of(without_pauses(told));
+
+    ASSERT_EQ(lines.size(), 5);
+    for (int line = 0; line < 3; ++line) {  // the date, the outbreak and the two scientists
+      EXPECT_THAT(first_slide, testing::HasSubstr(std::string(words_of(lines[line]))));
+    }
+    EXPECT_THAT(told, testing::HasSubstr("|||||||||\r\n"));
+    EXPECT_THAT(told, testing::Not(testing::HasSubstr("||||||||||")));
+    EXPECT_EQ(told.find("|||||||||"), told.find(lines[3]) + lines[3].size());
+    EXPECT_TRUE(told.ends_with(lines[4] + "|||")) << told;
+    EXPECT_LT(count_characters(lines[4]), count_characters(lines[2]));
   }
 }
 

@@ -44,7 +44,7 @@ Script first_phase(Attempt attempt) {
       challenge(attempt),
       he_attacks(),
       mark(after_greeting),
-      line(wry, "Still there.| Pity.| That's the one that saves me a report.",
+      line(wry, "Still there.| Pity.| That volley usually saves me a report.",
            "还站着。|可惜。|\n平时打完这一轮，\n报告都不用写。"),
       your_turn(),
     }},
