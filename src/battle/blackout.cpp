@@ -1,6 +1,6 @@
 #include "battle/blackout.h"
 
-#include "audio/sounds.h"
+#include "audio/battle.h"
 #include "battle/arena.h"
 #include "battle/bullet.h"
 #include "core/core.h"

@@ -1,6 +1,6 @@
 #include "battle/command_menu.h"
 
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "battle/bullet.h"
 #include "battle/buttons.h"
 #include "battle/encounter.h"

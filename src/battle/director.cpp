@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "art/battle.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
 #include "battle/arena.h"
 #include "battle/encounter.h"
 #include "battle/soul.h"

@@ -1,6 +1,7 @@
 #include "encounters/cactus/attacks.h"
 
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/cactus.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "encounters/cactus/cactus.h"

@@ -2,7 +2,8 @@
 #include "encounters/cactus/cactus_battle.h"
 
 #include "art/cactus.h"
-#include "audio/sounds.h"
+#include "audio/cactus.h"
+#include "audio/core.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "encounters/cactus/attacks.h"

@@ -1,7 +1,8 @@
 #include "encounters/cactus/sun_shroom.h"
 
 #include "art/cactus.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/core.h"
 #include "battle/battle.h"
 
 void obj_sun_shroom_battle::on_create() {

@@ -1,7 +1,7 @@
 #include "encounters/fume/fume.h"
 
 #include "art/fume.h"
-#include "audio/sounds.h"
+#include "audio/fume.h"
 #include "battle/body.h"
 #include "battle/buttons.h"
 #include "core/core.h"

@@ -1,7 +1,7 @@
 #include "encounters/marigold/marigold.h"
 
 #include "art/marigold.h"
-#include "audio/sounds.h"
+#include "audio/marigold.h"
 #include "battle/battle.h"
 #include "core/items.h"
 

@@ -1,6 +1,7 @@
 #include "encounters/marigold/script.h"
 
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/marigold.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "encounters/marigold/marigold.h"

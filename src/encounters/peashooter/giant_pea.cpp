@@ -1,7 +1,8 @@
 #include "encounters/peashooter/giant_pea.h"
 
 #include "attacks/peas.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/peashooter.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "encounters/peashooter/peashooter.h"

@@ -1,7 +1,7 @@
 #include "encounters/peashooter/peashooter.h"
 
 #include "art/peashooter.h"
-#include "audio/sounds.h"
+#include "audio/world.h"
 #include "battle/battle.h"
 
 namespace {

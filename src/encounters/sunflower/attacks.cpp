@@ -1,6 +1,7 @@
 #include "encounters/sunflower/attacks.h"
 
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/sunflower.h"
 #include "battle/battle.h"
 #include "encounters/sunflower/script.h"
 #include "encounters/sunflower/sunflower.h"

@@ -1,6 +1,7 @@
 #include "encounters/sunflower/blue_turner.h"
 
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/sunflower.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "encounters/sunflower/script.h"

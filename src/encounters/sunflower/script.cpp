@@ -1,6 +1,6 @@
 #include "encounters/sunflower/script.h"
 
-#include "audio/sounds.h"
+#include "audio/sunflower.h"
 #include "battle/battle.h"
 #include "encounters/sunflower/blue_turner.h"
 #include "encounters/sunflower/sunflower.h"

@@ -1,7 +1,8 @@
 #include "encounters/zompot/head.h"
 
 #include "art/zompot.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
+#include "audio/zompot.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "encounters/zompot/effects.h"

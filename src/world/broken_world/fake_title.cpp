@@ -1,6 +1,6 @@
 // The pot's own title menu, where both ways lead to the same place.
 #include "art/world.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/core.h"
 #include "core/front_end/front_end.h"
 #include "core/save_file.h"

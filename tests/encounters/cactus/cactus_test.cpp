@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/sounds.h"
+#include "audio/cactus.h"
 #include "battle/battle.h"
 #include "battle/spear.h"
 #include "encounters/cactus/thorns.h"

@@ -1,7 +1,7 @@
 #include "encounters/marigold/show/stage.h"
 
 #include "art/marigold.h"
-#include "audio/sounds.h"
+#include "audio/marigold.h"
 #include "battle/battle.h"
 #include "battle/buttons.h"
 #include "encounters/marigold/marigold.h"

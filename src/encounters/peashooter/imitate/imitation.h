@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "audio/sounds.h"
+#include "audio/battle.h"
 #include "battle/enemy_record.h"
 #include "core/core.h"
 #include "encounters/peashooter/sparks.h"

@@ -1,4 +1,6 @@
 // Turns 4 to 7.
+#include "audio/battle.h"
+#include "audio/peashooter.h"
 #include "encounters/peashooter/script.h"
 #include "encounters/peashooter/turns/attacks.h"
 #include "encounters/peashooter/turns/set_pieces.h"

@@ -1,4 +1,6 @@
 // Turn 16. It never comes back to the menu: the giant pea ends it.
+#include "audio/battle.h"
+#include "audio/core.h"
 #include "core/effects.h"
 #include "encounters/peashooter/giant_pea.h"
 #include "encounters/peashooter/imitate/plants.h"

@@ -4,7 +4,6 @@
 #include "attacks/peablaster.h"
 #include "attacks/peas.h"
 #include "attacks/suns.h"
-#include "audio/sounds.h"
 #include "battle/battle.h"
 #include "battle/platforms.h"
 #include "encounters/peashooter/peashooter.h"
