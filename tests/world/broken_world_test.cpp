@@ -19,8 +19,9 @@ class BrokenWorld : public testing::Test {
     game.run("room room25\nwait 2\npress right\npress right\npress right\npress z");
   }
 
+  /// Past the pot's title, which meets him on his way in.
   void walk_to_the_save_point() {
-    game.run("until room flower_pot_room 400\nhold up\nwait 170\nrelease up\nwait 1");
+    game.run("until room flower_pot_room 400\npress z\nhold up\nwait 170\nrelease up\nwait 1");
   }
 
   TestGame game;
@@ -168,12 +169,13 @@ TEST_F(BrokenWorld, TheTauntAnswersTheLastTryAndLeavesNoHiss) {
   EXPECT_TRUE(taunt().starts_with("Six helpers"));
 }
 
-TEST_F(BrokenWorld, BothWaysOutOfTheFakeTitleLeadToTheBrokenWorld) {
+TEST_F(BrokenWorld, TheFakeTitleMeetsHimFromTheSlideAndBothWaysOutEnterTheBrokenWorldAnew) {
   write_file(working_file("english_mode"), "");
   for (const bool switched : {false, true}) {
-    gs().room_ = Room::flower_pot_room;
+    pick_zompot_card();
+    game.run("until room flower_pot_room 400\nexpect obj_flower_pot_save.count 1");
     delete_save();
-    game.run(switched ? "room save\nwait 1\npress left" : "room save\nwait 1");
+    game.run(switched ? "press left" : "wait 1");
 
     std::vector<double> chosen;
     for (const menu_text_static& label : each<menu_text_static>()) {
@@ -181,9 +183,19 @@ TEST_F(BrokenWorld, BothWaysOutOfTheFakeTitleLeadToTheBrokenWorld) {
     }
     EXPECT_EQ(chosen, std::vector{switched ? 360.0 : 175.0});
 
-    game.run("press z\nexpect room flower_pot_room\nexpect Walker.y 800");
-    EXPECT_TRUE(save_exists());
+    game.run("hold up\nwait 5\nrelease up\nexpect Walker.y 800\npress z");
+    game.run(
+        "expect room flower_pot_room\nexpect obj_flower_pot_save.count 0\nexpect Walker.y 800");
+    EXPECT_EQ(gs().whoseTurn, WhoseTurn::walking);
+    EXPECT_EQ(load_save_data().ROOM, Room::flower_pot_room);
   }
+
+  // Another way in, such as Continue from the title, finds no title in the broken world; nor does
+  // one after the slide's room was left for somewhere else.
+  game.run("room menu\nwait 55\npress down\npress z\nexpect room flower_pot_room\nwait 1");
+  EXPECT_FALSE(exists<menu_text_static>());
+  game.run("room flower_pot_tale\nwait 1\nroom gate\nwait 1\nroom flower_pot_room");
+  game.run("expect obj_flower_pot_save.count 0");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ void build_tale();
 /// The title.
 void build_menu();
 /// The older title.
-void build_older_title();
+void build_save();
 void build_game_over();
 /// Stands the walker at the saved room's spawn point, and enters that room afresh.
 void build_black_room();

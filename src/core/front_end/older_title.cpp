@@ -127,4 +127,4 @@ class obj_save___ : public Kind<obj_save___> {
 
 }  // namespace
 
-void build_older_title() { create<obj_save___>(); }
+void build_save() { create<obj_save___>(); }

@@ -126,5 +126,6 @@ class obj_flower_pot_tale : public Kind<obj_flower_pot_tale> {
 
 void build_flower_pot_tale() {
   create<obj_flower_pot_tale>(320, 140);
+  promise_fake_title();
   mm_play(mus_tale);
 }

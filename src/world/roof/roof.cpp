@@ -15,6 +15,7 @@ using enum obj_peashooter_battle_head::Face;
 class obj_peashooter_overworld : public Kind<obj_peashooter_overworld, WalkingFigure> {
   void on_create() override {
     sprite = spr_peashooter_overworld;
+    solid = true;
     move_direction = Facing::left;
   }
   void on_draw() override { draw_in_moonlight(*this); }
