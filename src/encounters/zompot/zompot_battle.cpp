@@ -3,7 +3,7 @@
 // phase_one.h, phase_two.h and finale.h.
 #include "encounters/zompot/zompot_battle.h"
 
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "battle/battle.h"
 #include "battle/hud.h"
 #include "encounters/zompot/attacks.h"
