@@ -2,7 +2,7 @@
 
 #include "app/room_order.h"
 #include "art/catalog.h"
-#include "audio/sounds.h"
+#include "audio/catalog.h"
 #include "core/fonts.h"
 #include "core/game_state.h"
 #include "core/save_file.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/sounds.h"
+#include "audio/attacks.h"
 #include "core/core.h"
 
 /// One frame of a pogo stick's hopping along the bottom of the screen. It takes off at `leap`

@@ -1,7 +1,7 @@
 #include "attacks/peablaster.h"
 
 #include "art/attacks.h"
-#include "audio/sounds.h"
+#include "audio/attacks.h"
 #include "core/core.h"
 #include "core/effects.h"
 

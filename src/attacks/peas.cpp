@@ -1,7 +1,7 @@
 #include "attacks/peas.h"
 
 #include "art/attacks.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
 #include "battle/hit.h"
 #include "battle/soul.h"
 #include "battle/turns.h"

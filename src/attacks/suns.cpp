@@ -1,7 +1,7 @@
 #include "attacks/suns.h"
 
 #include "art/attacks.h"
-#include "audio/sounds.h"
+#include "audio/attacks.h"
 #include "battle/turns.h"
 #include "core/core.h"
 

@@ -7,6 +7,17 @@
 #include "core/game_state.h"
 
 inline constexpr BoxEdges wide_box{190, 450, 255, 390};
+/// The square at the left end of the menu's box.
+inline constexpr BoxEdges left_square{24, 159, 255, 390};
+
+/// The grid that the walls of bullets keep to in the usual box.
+namespace wall {
+/// How far apart its rows stand, and the columns of an upright wall.
+inline constexpr double pitch = 26;
+/// The heights of its rows, counted from the box's ceiling or from its floor, 0 to 4.
+inline constexpr double from_top(int row) { return 270 + pitch * row; }
+inline constexpr double from_floor(int row) { return 375 - pitch * row; }
+}  // namespace wall
 
 /// The middle of the square box and of the wide one.
 inline constexpr Point arena_center{320, 322.5};

@@ -1,7 +1,8 @@
 #include "battle/blackout.h"
 
-#include "audio/sounds.h"
+#include "audio/battle.h"
 #include "battle/arena.h"
+#include "battle/bullet.h"
 #include "core/core.h"
 #include "core/effects.h"
 
@@ -24,4 +25,16 @@ void black_time(int frames) {
   gs().invincible = true;
   create<black_objects>(320, 240).end_in(frames);
   mm_play(snd_black);
+}
+
+void cut_to(BoxEdges edges, int frames) {
+  delete_attack();
+  black_time(frames);
+  set_box(edges);
+}
+
+void cut_to(BoxEdges edges, int frames, int box_frames) {
+  delete_attack();
+  black_time(frames);
+  set_box(edges, box_frames);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/box.h"
 #include "runtime/kind.h"
 
 /// Black over everything. It needs no battle.
@@ -19,3 +20,8 @@ class black_objects : public Kind<black_objects> {
 
 /// Blacks the screen out for some frames, during which the soul is invincible.
 void black_time(int frames);
+
+/// A cut: under a blackout of `frames`, the field is cleared and the box is somewhere else, there
+/// at once or eased there over `box_frames`.
+void cut_to(BoxEdges edges, int frames);
+void cut_to(BoxEdges edges, int frames, int box_frames);

@@ -1,6 +1,6 @@
 #include "battle/bullet.h"
 
-#include "audio/sounds.h"
+#include "audio/battle.h"
 #include "battle/director.h"
 #include "battle/encounter.h"
 #include "battle/hit.h"

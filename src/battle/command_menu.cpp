@@ -1,6 +1,6 @@
 #include "battle/command_menu.h"
 
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "battle/bullet.h"
 #include "battle/buttons.h"
 #include "battle/encounter.h"
@@ -150,7 +150,7 @@ void pick_act() {
   int column = entry % 2;
   move_cursor(column, 2, Key::left, Key::right);
   entry = entry / 2 * 2 + column;
-  if (chose()) chosen_enemy().alarm[entry] = 1;
+  if (chose()) chosen_enemy().act_in(entry, 1);
   if (backed_out()) list_enemies(WhoseTurn::name_act);
 }
 

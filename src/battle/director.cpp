@@ -1,7 +1,9 @@
 #include "battle/director.h"
 
+#include <stdexcept>
+
 #include "art/battle.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
 #include "battle/arena.h"
 #include "battle/backdrop.h"
 #include "battle/encounter.h"
@@ -27,6 +29,11 @@ TextStyle bubble_style() {
 int current_row() { return std::max(static_cast<int>(gs().turn), 0); }
 
 int characters_typed() { return count_characters(gs().say_text_string) - gs().say_text_index; }
+
+void resume_at_entry(int entry, int frames) {
+  director().sentence_cnt = entry;
+  dialog_resume(frames);
+}
 
 void return_to_overworld() {
   for (Walker& walker : each<Walker>()) {
@@ -74,12 +81,13 @@ void obj_dialog::play_next() {
 
   Script script = encounter().script();
   const Row& row = script[current_row()];
-  if (sentence_cnt >= std::ssize(row)) {
+  const Entry* entry = entry_at(row, sentence_cnt);
+  if (!entry) {
     visible = false;
     sentence_cnt = 0;
     return enemy_turn();
   }
-  std::visit([this](const auto& entry) { play(entry); }, row[sentence_cnt]);
+  std::visit([this](const auto& what) { play(what); }, *entry);
 }
 
 void obj_dialog::play(const Speech& speech) {
@@ -92,12 +100,12 @@ void obj_dialog::play(const SpeakerChange& change) {
   visible = true;
   Instance* newcomer = first(*change.speaker);
   say_obj = newcomer ? as<Speaker>(*newcomer) : nullptr;
-  dialog_resume_at(sentence_cnt + 1, 1);
+  resume_at_entry(sentence_cnt + 1, 1);
 }
 
 void obj_dialog::play(const Cue& cue) {
   visible = false;
-  dialog_resume_at(sentence_cnt + 1, cue.next_in);
+  resume_at_entry(sentence_cnt + 1, cue.next_in);
   cue.effect();
 }
 
@@ -120,9 +128,15 @@ void obj_dialog::on_step() {
 
 void dialog_resume(int frames) { director().alarm[obj_dialog::play_entry] = frames; }
 
-void dialog_resume_at(int entry, int frames) {
-  director().sentence_cnt = entry;
-  dialog_resume(frames);
+void dialog_resume_from_start(int frames) { resume_at_entry(0, frames); }
+
+void dialog_resume_at(const Mark& place, int frames) {
+  const std::optional<int> entry = number_at(encounter().script()[current_row()], place);
+  if (!entry) {
+    throw std::logic_error("no mark " + std::string(place.name) + " in row " +
+                           std::to_string(current_row()));
+  }
+  resume_at_entry(*entry, frames);
 }
 
 void win_battle(const enemy_record& beaten) {
@@ -180,7 +194,7 @@ void say_text::on_draw() {
   draw_text(bubble_font(), typed, x, y, bubble_style());
 }
 
-void say_text::on_destroy() { dialog_resume_at(director().sentence_cnt + 1, 1); }
+void say_text::on_destroy() { resume_at_entry(director().sentence_cnt + 1, 1); }
 
 say_text& set_say_text(std::string text, int hold) {
   gs().say_text_index = count_characters(text);

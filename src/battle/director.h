@@ -23,13 +23,16 @@ class obj_dialog : public Kind<obj_dialog> {
   void play(const Speech& speech);
   void play(const SpeakerChange& change);
   void play(const Cue& cue);
+  void play(const MarkedPlace&) {}  // never reached: the entries are counted without them
 };
 
 inline obj_dialog& director() { return the<obj_dialog>(); }
 
-/// The director goes on in `frames`, from where it stands or from `entry`. 0 frames cancels.
+/// The director goes on in `frames`: from where it stands, from the first entry of this turn's
+/// row, or from `place` in that row. 0 frames cancels.
 void dialog_resume(int frames);
-void dialog_resume_at(int entry, int frames);
+void dialog_resume_from_start(int frames);
+void dialog_resume_at(const Mark& place, int frames);
 
 /// Awards an enemy's EXP and ends all play. The caller lets the enemy dissolve and picks an exit.
 void win_battle(const enemy_record& beaten);

@@ -8,6 +8,8 @@ void enemy_record::on_act(int entry) {
   if (entry == 0) check();
 }
 
+void enemy_record::act_in(int entry, int frames) { alarm[entry] = frames; }
+
 void enemy_record::on_alarm(int which) {
   if (which < act_count) on_act(which);
 }

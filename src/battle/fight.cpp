@@ -1,7 +1,7 @@
 #include "battle/fight.h"
 
 #include "art/battle.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
 #include "battle/encounter.h"
 #include "battle/enemy_record.h"
 #include "battle/fight_effects.h"

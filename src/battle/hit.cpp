@@ -1,7 +1,7 @@
 #include "battle/hit.h"
 
 #include "art/battle.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
 #include "battle/encounter.h"
 #include "battle/spear.h"
 #include "core/core.h"

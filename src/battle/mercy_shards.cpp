@@ -1,7 +1,7 @@
 #include "battle/mercy_shards.h"
 
 #include "art/fume.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
 #include "battle/arena.h"
 #include "battle/buttons.h"
 #include "core/core.h"

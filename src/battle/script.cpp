@@ -20,6 +20,26 @@ Speech line(int face, std::string english, std::string chinese, int hold) {
   return {face, tr(std::move(english), std::move(chinese)), hold};
 }
 
+MarkedPlace mark(const Mark& place) { return {&place}; }
+
+const Entry* entry_at(const Row& row, int number) {
+  for (const Entry& entry : row) {
+    if (std::holds_alternative<MarkedPlace>(entry)) continue;
+    if (number-- == 0) return &entry;
+  }
+  return nullptr;
+}
+
+std::optional<int> number_at(const Row& row, const Mark& place) {
+  int number = 0;
+  for (const Entry& entry : row) {
+    const auto* marked = std::get_if<MarkedPlace>(&entry);
+    if (!marked) ++number;
+    if (marked && marked->mark == &place) return number;
+  }
+  return std::nullopt;
+}
+
 Cue cue(std::string word, int next_in, std::function<void()> effect) {
   return {std::move(word), next_in, std::move(effect)};
 }

@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -32,12 +34,34 @@ struct Cue {
   std::function<void()> effect;
 };
 
-using Entry = std::variant<Speech, SpeakerChange, Cue>;
+/// A place in a row at which something outside the script resumes the director, so that a line
+/// added to the row cannot move it. A battle names each of its places once:
+///
+///   inline constexpr Mark planted{"planted"};
+///
+/// and stands it in the row before the entry that is to play next: `mark(planted)`.
+struct Mark {
+  std::string_view name;
+};
+
+/// A mark standing in a row. It plays nothing, and the entries are counted as if it were not there.
+struct MarkedPlace {
+  const Mark* mark;
+};
+
+using Entry = std::variant<Speech, SpeakerChange, Cue, MarkedPlace>;
 using Row = std::vector<Entry>;
 /// Rows by turn. Turn -1 plays row 0.
 using Script = std::map<int, Row>;
 
 inline constexpr int same_face = -1;
+
+MarkedPlace mark(const Mark& place);
+
+/// The entry of `row` that plays at `number`, from 0, or null past the last.
+const Entry* entry_at(const Row& row, int number);
+/// The number of the entry that `place` stands before, if it stands in `row`.
+std::optional<int> number_at(const Row& row, const Mark& place);
 
 Speech line(int face, std::string english, std::string chinese, int hold = 0);
 

@@ -1,7 +1,7 @@
 #include "battle/small_effects.h"
 
 #include "art/battle.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
 #include "core/core.h"
 
 void black_start_battle::on_create() { depth = -1e12; }

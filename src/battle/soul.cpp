@@ -1,7 +1,7 @@
 #include "battle/soul.h"
 
 #include "art/core.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
 #include "battle/encounter.h"
 #include "battle/platforms.h"
 #include "battle/soul_gear.h"

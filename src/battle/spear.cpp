@@ -1,7 +1,7 @@
 #include "battle/spear.h"
 
 #include "art/battle.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
 #include "battle/bullet.h"
 #include "battle/soul.h"
 #include "core/core.h"

@@ -22,7 +22,7 @@ void my_turn_in(int frames) { the<command_menu>().alarm[command_menu::open] = fr
 void pass_turn() {
   gs().turn += 1;
   set_box(square_box, 10);
-  dialog_resume_at(0, 1);
+  dialog_resume_from_start(1);
 }
 
 void item_attack() {

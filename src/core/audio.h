@@ -1,4 +1,4 @@
-// The game's own calls for sound. The sounds themselves are named in "audio/sounds.h".
+// The game's own calls for sound. The sounds themselves are named by group, in "audio/GROUP.h".
 #pragma once
 
 #include "runtime/sound.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/core.h"
 
 /// Moves a menu's cursor by two keys, round a ring of `count` places.

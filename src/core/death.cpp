@@ -1,7 +1,7 @@
 #include "core/death.h"
 
 #include "art/core.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/core.h"
 #include "core/save_file.h"
 #include "core/walker.h"

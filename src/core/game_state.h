@@ -11,50 +11,54 @@
 
 class enemy_record;
 
-/// The top-level control state: it decides what takes keys, what moves and which texts stay.
-enum class WhoseTurn {
-  none,  // speeches, fades and animations: no menu and no walker takes keys
+/// The top-level control state: it decides what takes keys, what moves and which texts stay. This
+/// list makes both `WhoseTurn` and the names that the driver reads and writes.
+#define TUSKMERE_WHOSE_TURNS(STATE)                                                  \
+  STATE(none) /* speeches, fades and animations: no menu and no walker takes keys */ \
+                                                                                     \
+  /* A box text waits for the player. */                                             \
+  STATE(dialog)    /* cancel completes it */                                         \
+  STATE(dialog_nk) /* nothing hurries it */                                          \
+                                                                                     \
+  /* In battle. */                                                                   \
+  STATE(me) /* the command menu */                                                   \
+  STATE(name_fight)                                                                  \
+  STATE(fight)                                                                       \
+  STATE(name_act)                                                                    \
+  STATE(act)                                                                         \
+  STATE(item)                                                                        \
+  STATE(mercy)                                                                       \
+  STATE(enemy)                                                                       \
+  STATE(omg_call) /* the soul moves while a typed text stays */                      \
+  STATE(won)                                                                         \
+                                                                                     \
+  /* In the overworld. */                                                            \
+  STATE(walking)                                                                     \
+  STATE(puzzle)                                                                      \
+  STATE(into_battle)                                                                 \
+  STATE(bag)                                                                         \
+  STATE(bag_item)                                                                    \
+  STATE(bag_item_option)                                                             \
+  STATE(bag_state)                                                                   \
+  STATE(bag_phone)
 
-  // A box text waits for the player.
-  dialog,     // cancel completes it
-  dialog_nk,  // nothing hurries it
+/// The soul's colour mode; the list makes `Characteristic` and the driver's names.
+#define TUSKMERE_CHARACTERISTICS(MODE) \
+  MODE(red)                            \
+  MODE(blue_down)                      \
+  MODE(blue_up)                        \
+  MODE(blue_left)                      \
+  MODE(blue_right)                     \
+  MODE(orange)                         \
+  MODE(green)                          \
+  MODE(yellow_up)                      \
+  MODE(purple)                         \
+  MODE(aqua)
 
-  // In battle.
-  me,  // the command menu
-  name_fight,
-  fight,
-  name_act,
-  act,
-  item,
-  mercy,
-  enemy,
-  omg_call,  // the soul moves while a typed text stays
-  won,
-
-  // In the overworld.
-  walking,
-  puzzle,
-  into_battle,
-  bag,
-  bag_item,
-  bag_item_option,
-  bag_state,
-  bag_phone,
-};
-
-/// The soul's colour mode.
-enum class Characteristic {
-  red,
-  blue_down,
-  blue_up,
-  blue_left,
-  blue_right,
-  orange,
-  green,
-  yellow_up,
-  purple,
-  aqua,
-};
+#define STATE_VALUE(name) name,
+enum class WhoseTurn { TUSKMERE_WHOSE_TURNS(STATE_VALUE) };
+enum class Characteristic { TUSKMERE_CHARACTERISTICS(STATE_VALUE) };
+#undef STATE_VALUE
 
 inline constexpr int inventory_size = 9;
 /// Item numbers, packed toward slot 0; 0 is an empty slot.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/core.h"
 #include "core/effects/screen_capture.h"
 #include "core/typewriter.h"

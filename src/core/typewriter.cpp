@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "art/core.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/core.h"
 
 namespace {

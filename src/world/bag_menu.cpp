@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/core.h"
 #include "core/cursor.h"
 #include "core/items.h"

@@ -1,7 +1,7 @@
 #include "world/plantern.h"
 
 #include "art/flower_pot.h"
-#include "audio/sounds.h"
+#include "audio/world.h"
 #include "core/core.h"
 
 void obj_plantern_overworld::on_create() {

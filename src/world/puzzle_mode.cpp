@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include "art/battle.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/core.h"
 #include "core/box.h"
 #include "core/effects/outline.h"
 #include "runtime/surface.h"

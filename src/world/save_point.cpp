@@ -1,7 +1,8 @@
 #include "world/save_point.h"
 
 #include "art/world.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
+#include "audio/world.h"
 #include "core/core.h"
 #include "core/save_file.h"
 #include "core/settings.h"

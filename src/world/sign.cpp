@@ -1,7 +1,7 @@
 #include "world/sign.h"
 
 #include "art/world.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/core.h"
 #include "core/walker.h"
 

@@ -1,7 +1,8 @@
 #include "world/walker.h"
 
 #include "art/world.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/world.h"
 #include "battle/blackout.h"
 #include "core/core.h"
 #include "world/bag_menu.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "attacks/suns.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
 #include "core/audio.h"
 #include "runtime/files.h"
 #include "support/test_battle.h"

@@ -7,12 +7,14 @@ namespace {
 
 class obj_heckler : public Kind<obj_heckler, Speaker> {};
 
+constexpr Mark heckled{"heckled"};
+
 class rehearsal : public Kind<rehearsal, Encounter> {
   void on_create() override { introduce(chosen_enemy()); }
 
   Script script() override {
     return {{0,
-             {line(2, "Hello| there.", "你好。"), speaker<obj_heckler>(),
+             {line(2, "Hello| there.", "你好。"), mark(heckled), speaker<obj_heckler>(),
               line(3, "Boo.", "嘘。", 20), cue("#p", 15, [] { ++gs().plot; }), my_turn_cue()}}};
   }
 };
@@ -55,7 +57,7 @@ TEST_F(DirectorTest, CancelCompletesALine) {
 }
 
 TEST_F(DirectorTest, AHeldLineTakesNoKeysAndTheCuesRunOn) {
-  dialog_resume_at(1, 1);
+  dialog_resume_at(heckled, 1);
   wait(2);
   EXPECT_EQ(the<obj_heckler>().frame, 3);
   EXPECT_EQ(the<say_text>().position(), (Point{400 - 70 - 225, 70})) << "mirrored at the right";
@@ -66,6 +68,11 @@ TEST_F(DirectorTest, AHeldLineTakesNoKeysAndTheCuesRunOn) {
   EXPECT_FALSE(director().visible);
   EXPECT_EQ(frames_until([] { return gs().whoseTurn == WhoseTurn::me; }), 15);
   EXPECT_EQ(director().sentence_cnt, 0);
+}
+
+TEST_F(DirectorTest, AMarkOutsideTheRowIsAnError) {
+  constexpr Mark elsewhere{"elsewhere"};
+  EXPECT_THROW(dialog_resume_at(elsewhere, 1), std::logic_error);
 }
 
 TEST_F(DirectorTest, TheBubbleKeepsWithinTheBackdropsFrameWhereverTheSpeakerStands) {

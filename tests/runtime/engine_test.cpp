@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "audio/core.h"
 #include "support/bare_game.h"
 
 namespace {

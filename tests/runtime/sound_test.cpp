@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "audio/battle.h"
+#include "audio/core.h"
 #include "platform/speakers.h"
 #include "support/bare_game.h"
 

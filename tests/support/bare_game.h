@@ -1,7 +1,7 @@
 #pragma once
 
 #include "art/catalog.h"
-#include "audio/sounds.h"
+#include "audio/catalog.h"
 #include "runtime/runtime.h"
 #include "support/test_game.h"
 

@@ -40,10 +40,12 @@ class TestBattle : public TestGame {
   }
 };
 
-/// A row without its words, as in "S0 S2(20) > #c": faces, holds, speaker changes and cues.
+/// A row without its words and its marks, as in "S0 S2(20) > #c": faces, holds, speaker changes
+/// and cues.
 inline std::string outline(const Row& row) {
   std::string text;
   for (const Entry& entry : row) {
+    if (std::holds_alternative<MarkedPlace>(entry)) continue;  // they play nothing
     if (!text.empty()) text += " ";
     if (const auto* speech = std::get_if<Speech>(&entry)) {
       text += "S" + std::to_string(speech->face);

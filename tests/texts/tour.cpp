@@ -134,7 +134,7 @@ void hear_row(Sitting& sitting) {
 
 void try_every_act(Sitting& sitting, Ref<enemy_record> enemy) {
   for (int entry = 0; entry < std::ssize(enemy->act_action); ++entry) {
-    show_in_menu_box(sitting, [&] { enemy->alarm[entry] = 1; });
+    show_in_menu_box(sitting, [&] { enemy->act_in(entry, 1); });
   }
   // FIGHT's list, and ACT's.
   for (const char* keys : {"press z", "press right\npress z\npress z"}) {

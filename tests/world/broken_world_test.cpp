@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/core.h"
 #include "core/save_file.h"
 #include "core/settings.h"

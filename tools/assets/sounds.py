@@ -25,7 +25,7 @@ def render_score(out, source):
     from audio import perform, samples, score
 
     sound = perform.render(score.Score(read_with_uses(source, THEMES)[0]))
-    file = f"{source.parent.name}/{source.stem}.ogg"
+    file = f"{source.relative_to(ASSETS).parts[0]}/{source.stem}.ogg"  # music/ or sound/
     return [[file, samples.write_ogg(sound, out / file, MUSIC_QUALITY)]]
 
 
@@ -39,35 +39,59 @@ def jobs():
     if not SOUNDFONT_LICENCE.exists():
         raise AssetError(f"{SOUNDFONT_LICENCE} is missing; install fluid-soundfont-gm")
     found = [Job("soundfont licence", [SOUNDFONT_LICENCE], copy_licence)]
-    for source in sorted([*ASSETS.glob("music/*.score"), *ASSETS.glob("sound/*.score")]):
+    scores = [*ASSETS.glob("music/**/*.score"), *ASSETS.glob("sound/**/*.score")]
+    for source in sorted(score for score in scores if THEMES not in score.parents):
         name = str(source.relative_to(ASSETS))
         found.append(Job(name, read_with_uses(source, THEMES)[1], render_score, (source,)))
-    for source in sorted(ASSETS.glob("sound/*.sfx")):
+    for source in sorted(ASSETS.glob("sound/**/*.sfx")):
         found.append(Job(str(source.relative_to(ASSETS)), [source], render_recipes, (source,)))
     return found
 
 
+def group_of(job):
+    """The folder under sound/ or music/ that the source lies in, like the pictures' groups."""
+    parts = Path(job).parts
+    return parts[1] if len(parts) > 2 else None
+
+
 def generate(results):
-    """Sounds named snd_ or mus_ get a constant; the game loads the others by path."""
-    sounds = {}
+    """Sounds named snd_ or mus_ get a constant in the header of their group; the game loads the
+    others by path."""
+    sounds, groups = {}, {}
     for job, rows in results.items():
         for file, seconds in rows:
             name = Path(file).stem
             if name in sounds:
                 raise AssetError(f"{job}: {name} is defined twice")
             if name.startswith(("snd_", "mus_")):
+                if group_of(job) is None:
+                    raise AssetError(f"{job}: {name} lies in no group's folder")
                 sounds[name] = f'{{"{name}", "{file}", {seconds!r}}}'
+                groups.setdefault(group_of(job), []).append(name)
     names = sorted(sounds)
-    header = [
-        BANNER + '#pragma once\n\n#include <span>\n\n#include "runtime/sound.h"\n',
-        *(f"extern const Sound {name};" for name in names),
-        "\nstd::span<const SoundInfo> sound_catalog();\n",
-    ]
-    code = [
-        BANNER + '#include "audio/sounds.h"\n',
-        *(f"constinit const Sound {name}{{{index}}};" for index, name in enumerate(names)),
-        "\nstd::span<const SoundInfo> sound_catalog() {\n  static const SoundInfo catalog[] = {",
-        *(f"      {sounds[name]}," for name in names),
-        "  };\n  return catalog;\n}\n",
-    ]
-    return {"audio/sounds.h": "\n".join(header), "audio/sounds.cpp": "\n".join(code)}
+    files = {
+        f"audio/{group}.h": "\n".join(
+            [
+                BANNER + '#pragma once\n\n#include "runtime/sound.h"\n',
+                *(f"extern const Sound {name};" for name in sorted(members)),
+                "",
+            ]
+        )
+        for group, members in groups.items()
+    }
+    files["audio/catalog.h"] = (
+        BANNER + '#pragma once\n\n#include <span>\n\n#include "runtime/sound.h"\n\n'
+        "std::span<const SoundInfo> sound_catalog();\n"
+    )
+    files["audio/catalog.cpp"] = "\n".join(
+        [
+            BANNER + '#include "audio/catalog.h"\n',
+            *(f'#include "audio/{group}.h"' for group in sorted(groups)),
+            "",
+            *(f"constinit const Sound {name}{{{index}}};" for index, name in enumerate(names)),
+            "\nstd::span<const SoundInfo> sound_catalog() {\n  static const SoundInfo catalog[] = {",
+            *(f"      {sounds[name]}," for name in names),
+            "  };\n  return catalog;\n}\n",
+        ]
+    )
+    return files

@@ -9,7 +9,7 @@ namespace {
 
 using Probes = std::map<std::string, Probe>;
 
-/// A probe of an enum, whose values are spelled by `names` in their order.
+/// A probe of an enum, whose values are spelled by `names` in their order: the list that makes it.
 template <class Enum>
 Probe named(Enum game_state::*member, std::vector<std::string> names) {
   return {[=] { return names.at(static_cast<std::size_t>(gs().*member)); },
@@ -104,16 +104,10 @@ Probes state_fields() {
   FIELD(item_live);
   FIELD(switches_ur1);
 #undef FIELD
-  probes["whoseTurn"] =
-      named(&game_state::whoseTurn, {"none",       "dialog",   "dialog_nk",       "me",
-                                     "name_fight", "fight",    "name_act",        "act",
-                                     "item",       "mercy",    "enemy",           "omg_call",
-                                     "won",        "walking",  "puzzle",          "into_battle",
-                                     "bag",        "bag_item", "bag_item_option", "bag_state",
-                                     "bag_phone"});
-  probes["characteristic"] =
-      named(&game_state::characteristic, {"red", "blue_down", "blue_up", "blue_left", "blue_right",
-                                          "orange", "green", "yellow_up", "purple", "aqua"});
+#define NAME(value) #value,
+  probes["whoseTurn"] = named(&game_state::whoseTurn, {TUSKMERE_WHOSE_TURNS(NAME)});
+  probes["characteristic"] = named(&game_state::characteristic, {TUSKMERE_CHARACTERISTICS(NAME)});
+#undef NAME
   return probes;
 }
 

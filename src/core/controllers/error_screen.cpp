@@ -1,4 +1,4 @@
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/controllers/controllers.h"
 #include "core/core.h"
 #include "core/effects/noise.h"

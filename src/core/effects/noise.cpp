@@ -1,7 +1,7 @@
 #include "core/effects/noise.h"
 
 #include "art/core.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/core.h"
 
 void obj_noise::on_create() {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "art/core.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/box.h"
 #include "core/core.h"
 #include "core/front_end/front_end.h"

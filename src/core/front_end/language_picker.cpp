@@ -1,5 +1,5 @@
 #include "art/core.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/controllers/controllers.h"
 #include "core/core.h"
 #include "core/effects/screen_cover.h"

@@ -1,7 +1,7 @@
 #include <array>
 
 #include "art/core.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/core.h"
 #include "core/front_end/front_end.h"
 #include "core/typewriter.h"

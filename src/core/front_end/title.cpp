@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "art/core.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/core.h"
 #include "core/effects.h"
 #include "core/front_end/carousel.h"

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "art/core.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/core.h"
 #include "core/front_end/title_texts.h"
 #include "core/save_file.h"

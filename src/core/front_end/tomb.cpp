@@ -1,7 +1,7 @@
 #include "core/front_end/tomb.h"
 
 #include "art/core.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/audio.h"
 #include "core/effects.h"
 

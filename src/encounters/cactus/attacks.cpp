@@ -1,6 +1,7 @@
 #include "encounters/cactus/attacks.h"
 
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/cactus.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "encounters/cactus/cactus.h"
@@ -345,7 +346,6 @@ void cactus_attack::traffic() {
 void cactus_attack::last_stand() {
   constexpr int first_star_step = 23;
   constexpr int first_spiral_step = 43;
-  constexpr int last_words = 5;  // the entry after this attack's cue
 
   if (now()) {
     raise_spear();

@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "attacks/enemy_attack.h"
+#include "battle/script.h"
 #include "encounters/cactus/thorns.h"
+
+/// Where her last row goes on after her last attack.
+inline constexpr Mark last_words{"last words"};
 
 /// The Undying Cactus's ten turns, and her answer to anything but a blow.
 class cactus_attack : public Kind<cactus_attack, enemy_attack> {

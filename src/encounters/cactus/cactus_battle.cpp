@@ -2,7 +2,8 @@
 #include "encounters/cactus/cactus_battle.h"
 
 #include "art/cactus.h"
-#include "audio/sounds.h"
+#include "audio/cactus.h"
+#include "audio/core.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "encounters/cactus/attacks.h"
@@ -79,6 +80,7 @@ Script cactus_script() {
       line(blazing, "No matter.| I still have my spines.| Have them ALL.",
            "无妨。|\n我还有一身的刺。|\n全都给你！"),
       she_attacks,
+      mark(last_words),
       line(weary, "That was everything.| Huh.| I have never felt so light.",
            "一点不剩了。|\n呵，|这辈子\n从没这么轻过。"),
       line(weary, "You think I lost?| I was never trying to win.",

@@ -1,7 +1,8 @@
 #include "encounters/cactus/sun_shroom.h"
 
 #include "art/cactus.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/core.h"
 #include "battle/battle.h"
 
 void obj_sun_shroom_battle::on_create() {
@@ -20,14 +21,14 @@ void obj_sun_shroom_battle::on_create() {
 
 void obj_sun_shroom_battle::run_away() {
   frame = running;
-  alarm[fade] = 1;
+  own_alarm(fade) = 1;
   mm_play(snd_flee);
 }
 
 void obj_sun_shroom_battle::on_alarm(int which) {
   if (which != fade) return enemy_record::on_alarm(which);
   alpha = approach(alpha, 0, 0.05);
-  if (alpha > 0) alarm[fade] = 1;
+  if (alpha > 0) own_alarm(fade) = 1;
 }
 
 void obj_sun_shroom_battle::on_step() { y = anchor_height() - 24; }

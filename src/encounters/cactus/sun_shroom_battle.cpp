@@ -1,7 +1,8 @@
 // The Sun Shroom's battle. He can be spared at once; a blow meant for him falls on the Cactus.
 #include "encounters/cactus/sun_shroom_battle.h"
 
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/cactus.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "encounters/cactus/cactus.h"

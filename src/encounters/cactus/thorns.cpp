@@ -1,7 +1,7 @@
 #include "encounters/cactus/thorns.h"
 
 #include "art/cactus.h"
-#include "audio/sounds.h"
+#include "audio/cactus.h"
 #include "battle/battle.h"
 
 namespace {

@@ -1,7 +1,9 @@
 #include "encounters/flower_pot/flower_pot.h"
 
 #include "art/flower_pot.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/flower_pot.h"
+#include "audio/world.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "encounters/flower_pot/faces.h"

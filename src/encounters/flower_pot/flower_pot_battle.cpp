@@ -2,7 +2,7 @@
 // Plantern cuts it short.
 #include "encounters/flower_pot/flower_pot_battle.h"
 
-#include "audio/sounds.h"
+#include "audio/world.h"
 #include "battle/battle.h"
 #include "encounters/flower_pot/faces.h"
 #include "encounters/flower_pot/flower_pot.h"

@@ -1,7 +1,8 @@
 #include "encounters/flower_pot/pellets.h"
 
 #include "art/flower_pot.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/core.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "encounters/flower_pot/flower_pot.h"

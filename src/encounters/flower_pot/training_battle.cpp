@@ -1,7 +1,8 @@
 #include "encounters/flower_pot/training_battle.h"
 
 #include "art/flower_pot.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/flower_pot.h"
 #include "battle/battle.h"
 #include "encounters/flower_pot/faces.h"
 #include "encounters/flower_pot/plantern.h"

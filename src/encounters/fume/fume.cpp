@@ -1,7 +1,7 @@
 #include "encounters/fume/fume.h"
 
 #include "art/fume.h"
-#include "audio/sounds.h"
+#include "audio/fume.h"
 #include "battle/body.h"
 #include "battle/buttons.h"
 #include "core/core.h"
@@ -33,7 +33,7 @@ void obj_fume_battle::on_alarm(int which) {
   if (which == lift) lift_mercy_button();
   if (which == glide) {
     set_hspeed(32);
-    alarm[lift] = 1;
+    own_alarm(lift) = 1;
   }
 }
 
@@ -50,7 +50,7 @@ void obj_fume_battle::lift_mercy_button() {
   const double gap = button.y - mouth().y;
   if (gap > 0.5) {
     button.y -= gap / 4;
-    alarm[lift] = 1;
+    own_alarm(lift) = 1;
   } else {
     button.y = mouth().y;
   }

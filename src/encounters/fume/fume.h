@@ -10,7 +10,7 @@ class obj_fume_battle : public Kind<obj_fume_battle, enemy_record> {
   Point mouth() const { return {x, y - 53}; }
 
   /// In so many frames he glides to the right, and the MERCY button rises to his mouth.
-  void seize_mercy_in(int frames) { alarm[glide] = frames; }
+  void seize_mercy_in(int frames) { own_alarm(glide) = frames; }
 
  private:
   enum Act { check_act, talk_act };

@@ -2,7 +2,8 @@
 #include "encounters/fume/fume_battle.h"
 
 #include "art/fume.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
+#include "audio/fume.h"
 #include "battle/battle.h"
 #include "battle/buttons.h"
 #include "core/effects.h"

@@ -1,6 +1,6 @@
 #include "encounters/marigold/checkpoint.h"
 
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/core.h"
 #include "core/death.h"
 #include "core/effects.h"

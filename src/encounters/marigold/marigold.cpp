@@ -1,7 +1,7 @@
 #include "encounters/marigold/marigold.h"
 
 #include "art/marigold.h"
-#include "audio/sounds.h"
+#include "audio/marigold.h"
 #include "battle/battle.h"
 #include "core/items.h"
 
@@ -50,7 +50,7 @@ void obj_marigold_battle_head::reveal() {
 
 void obj_marigold_battle_head::reappear() {
   atk = atk_origin;
-  alarm[fade_in] = 1;
+  own_alarm(fade_in) = 1;
 }
 
 void obj_marigold_battle_head::on_step() { move_to(main->position() + neck); }
@@ -59,11 +59,11 @@ void obj_marigold_battle_head::on_alarm(int which) {
   if (which == grow) {
     scale_x += 0.1;
     main->scale_x = the<obj_marigold_battle_petal>().scale_x = scale_x;
-    alarm[grow] = 1;
+    own_alarm(grow) = 1;
   } else if (which == fade_out || which == fade_in) {
     const double goal = which == fade_in ? 1 : 0;
     alpha = approach(alpha, goal, 0.1);
-    if (alpha != goal) alarm[which] = 1;
+    if (alpha != goal) own_alarm(which == fade_in ? OwnAlarm(fade_in) : fade_out) = 1;
   } else {
     enemy_record::on_alarm(which);
   }

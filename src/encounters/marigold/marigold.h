@@ -12,11 +12,11 @@ class obj_marigold_battle_head : public Kind<obj_marigold_battle_head, enemy_rec
   /// Out of the dark: in her own colours, her stage voice, and on the move.
   void reveal();
 
-  void vanish() { alarm[fade_out] = 1; }
+  void vanish() { own_alarm(fade_out) = 1; }
   /// Fades back in, as strong as she was before any Hope.
   void reappear();
   /// Grows wider, without end.
-  void swell() { alarm[grow] = 1; }
+  void swell() { own_alarm(grow) = 1; }
 
  private:
   enum Act { check_act, hope_act, dream_act };

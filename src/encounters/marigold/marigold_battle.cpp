@@ -1,7 +1,7 @@
 // Marigold's two rooms, and where her battle departs from the plain rules.
 #include "encounters/marigold/marigold_battle.h"
 
-#include "audio/sounds.h"
+#include "audio/marigold.h"
 #include "battle/battle.h"
 #include "battle/fight_effects.h"
 #include "encounters/marigold/attacks/attacks.h"

@@ -1,6 +1,7 @@
 #include "encounters/marigold/script.h"
 
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/marigold.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "encounters/marigold/marigold.h"
@@ -115,6 +116,7 @@ Script marigold_script() {
       line(winking, "If the stage never stops turning,| the curtain can't fall.",
            "只要舞台转个不停，|\n幕布就落不下来。"),
       she_performs,
+      mark(curtain_call),
       line(winking, "...And there you are.| Still in your seat.",
            "……你还在。|\n还坐在位子上。"),
       line(laughing, "Was that a clap?| Or did your hand fall off?",

@@ -6,7 +6,7 @@
 #include "battle/script.h"
 
 /// Where her last row goes on after the last attack.
-inline constexpr int curtain_call_entry = 3;
+inline constexpr Mark curtain_call{"curtain call"};
 
 Script marigold_entrance_script();
 Script marigold_script();

@@ -1,6 +1,6 @@
 #include "encounters/peashooter/cues.h"
 
-#include "audio/sounds.h"
+#include "audio/battle.h"
 #include "battle/battle.h"
 #include "battle/fight_effects.h"
 #include "battle/mercy_shards.h"

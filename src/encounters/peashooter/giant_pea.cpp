@@ -1,7 +1,8 @@
 #include "encounters/peashooter/giant_pea.h"
 
 #include "attacks/peas.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/peashooter.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "encounters/peashooter/peashooter.h"
@@ -47,7 +48,7 @@ class last_pea : public Kind<last_pea, obj_pea_large> {
     fall_exhausted();
     mm_stop(mus_peashooter_ge_battle_p2);
     destroy_all<obj_background>();
-    dialog_resume_at(after_giant_pea_entry, 150);
+    dialog_resume_at(after_giant_pea, 150);
   }
 };
 

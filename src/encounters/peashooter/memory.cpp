@@ -1,6 +1,6 @@
 #include "encounters/peashooter/memory.h"
 
-#include "audio/sounds.h"
+#include "audio/peashooter.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "encounters/peashooter/peashooter.h"

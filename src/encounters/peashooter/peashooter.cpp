@@ -1,7 +1,7 @@
 #include "encounters/peashooter/peashooter.h"
 
 #include "art/peashooter.h"
-#include "audio/sounds.h"
+#include "audio/world.h"
 #include "battle/battle.h"
 
 namespace {
@@ -73,7 +73,7 @@ void obj_peashooter_battle_head::on_create() {
 
 void obj_peashooter_battle_head::kindle_eyes() {
   frame = burning_low;
-  alarm[flare] = flicker_frames;
+  own_alarm(flare) = flicker_frames;
 }
 
 bool obj_peashooter_battle_head::bright_eye() const {
@@ -90,7 +90,7 @@ void obj_peashooter_battle_head::on_alarm(int which) {
   if (!bright_eye()) return;
   if (which == dim) return kindle_eyes();
   frame = burning_high;
-  alarm[dim] = flicker_frames;
+  own_alarm(dim) = flicker_frames;
 }
 
 void obj_peashooter_battle_head::on_step() {

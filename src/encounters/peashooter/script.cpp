@@ -9,9 +9,6 @@ using namespace peashooter_cues;
 
 namespace {
 
-constexpr int challenge_entry = 3;   // of row 0
-constexpr int last_stand_entry = 8;  // of row 8
-
 // clang-format off
 Speech challenge(Attempt attempt) {
   if (attempt == Attempt::again) {
@@ -43,8 +40,10 @@ Script first_phase(Attempt attempt) {
            "每一夜都一样：|\n装好吹管，\n数一遍灯。"),
       line(eyes_closed, "Tonight it didn't take long.| Four.| All of them behind me.",
            "今晚数得很快。|\n只剩四盏，|\n都在我身后。"),
+      mark(at_challenge),
       challenge(attempt),
       he_attacks(),
+      mark(after_greeting),
       line(wry, "Still there.| Pity.| That volley usually saves me a report.",
            "还站着。|可惜。|\n平时打完这一轮，\n报告都不用写。"),
       your_turn(),
@@ -100,6 +99,7 @@ Script first_phase(Attempt attempt) {
       line(wry, "So let's empty the whole pod and be done.",
            "那就把整个豆荚\n一次倒空吧。"),
       he_attacks(),
+      mark(empty_pod),
       line(spent, "Hah...| That was all of them.| Give me a moment to re-count.",
            "呼……|全打光了。|\n等一下，\n让我重新点个数。"),
       he_dodges(),
@@ -130,6 +130,7 @@ Script second_phase(Attempt attempt) {
            "我还没说完。"),
       line(spent, "Twelve years I've gone over every leaf of them.| I have them by heart.",
            "十二年了，\n他们的每片叶子，|\n我都背得下来。"),
+      mark(at_last_stand),
       last_stand(),
     }},
     {9, {
@@ -145,6 +146,7 @@ Script second_phase(Attempt attempt) {
     }},
     {10, {
       he_attacks(),
+      mark(after_wordless),
       line(glaring, "Gone.| I lost the shape of one petal, and she went.",
            "没了。|\n我只记错一片花瓣，\n她就散了。"),
       line(wry, "No matter.| I've watched this whole town for years.",
@@ -161,6 +163,7 @@ Script second_phase(Attempt attempt) {
     {12, {he_attacks()}},
     {13, {
       he_attacks(),
+      mark(after_wordless),
       he_dodges(),
       line(eyes_closed, "I've been saving three.| I didn't want them to see me like this.",
            "还有三个，\n我一直没舍得用。|\n不想让他们\n看见我这副样子。"),
@@ -172,6 +175,7 @@ Script second_phase(Attempt attempt) {
     {14, {he_attacks()}},
     {15, {
       he_attacks(),
+      mark(after_wordless),
       brothers_leave(),
       line(eyes_closed, "Two, three, four.| For a minute there, the count came out right.",
            "二，三，四。|\n刚才那一小会儿，\n人数总算对上了。"),
@@ -190,6 +194,7 @@ Script second_phase(Attempt attempt) {
       line(glaring, "Four thousand, three hundred and eighty.| ALL HANDS TO THE ROOF.",
            "四千三百八十个。|\n全体，上屋顶！"),
       he_attacks(),
+      mark(after_giant_pea),
       line(eyes_closed, "That last pea was the one I was made of.",
            "最后那一颗，\n是我自己的那颗。"),
       line(grieving, "And it left you a hundredth.| Twelve years of sums, and I'm out by that.",
@@ -221,11 +226,11 @@ void open_peashooter_script(Attempt attempt) {
   constexpr int delay = 40;
   switch (attempt) {
     case Attempt::first: return dialog_resume(delay);
-    case Attempt::again: return dialog_resume_at(challenge_entry, delay);
+    case Attempt::again: return dialog_resume_at(at_challenge, delay);
     case Attempt::from_second_phase:
       peashooter().frame = spent;
       gs().turn = first_serious_turn;
-      return dialog_resume_at(last_stand_entry, delay);
+      return dialog_resume_at(at_last_stand, delay);
   }
 }
 

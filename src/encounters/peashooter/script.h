@@ -8,11 +8,14 @@
 /// How far earlier tries have brought the player.
 enum class Attempt { first, again, from_second_phase };
 
-// The entries at which he goes on talking after an attack.
-inline constexpr int after_greeting_entry = 5;   // turn -1
-inline constexpr int empty_pod_entry = 3;        // turn 7
-inline constexpr int after_wordless_entry = 1;   // turns 10, 13 and 15, which open with the attack
-inline constexpr int after_giant_pea_entry = 3;  // turn 16
+// Where he goes on talking after an attack.
+inline constexpr Mark after_greeting{"after greeting"};  // turn -1
+inline constexpr Mark empty_pod{"empty pod"};            // turn 7
+inline constexpr Mark after_wordless{"after wordless"};  // turns 10, 13 and 15, which open with it
+inline constexpr Mark after_giant_pea{"after giant pea"};  // turn 16
+// Where a later attempt begins.
+inline constexpr Mark at_challenge{"challenge"};    // turn -1
+inline constexpr Mark at_last_stand{"last stand"};  // turn 8
 
 Script peashooter_script(Attempt attempt);
 /// Sets the director going at the entry where this attempt begins.

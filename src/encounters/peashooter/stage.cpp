@@ -1,7 +1,7 @@
 #include "encounters/peashooter/stage.h"
 
 #include "art/peashooter.h"
-#include "audio/sounds.h"
+#include "audio/peashooter.h"
 #include "battle/battle.h"
 #include "battle/hud.h"
 #include "encounters/peashooter/peashooter.h"

@@ -1,18 +1,17 @@
 #include "encounters/sunflower/attacks.h"
 
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/sunflower.h"
 #include "battle/battle.h"
 #include "encounters/sunflower/script.h"
 #include "encounters/sunflower/sunflower.h"
 
 namespace {
 
-constexpr double pitch = 26;  // of a wall of suns
-constexpr double floor_y = 375;
-constexpr BoxEdges path_start{24, 159, 255, 390};
+using wall::from_top;
+using wall::pitch;
 
-/// The height of a row of suns in the wide box, from 0 at the ceiling to 4.
-double row(int number) { return 270 + pitch * number; }
+constexpr double floor_y = 375;
 
 void set_stage(BoxEdges edges = wide_box, Point soul_at = {320, 370}) {
   set_box(edges, 10);
@@ -22,7 +21,7 @@ void set_stage(BoxEdges edges = wide_box, Point soul_at = {320, 370}) {
 /// A wall of five rows with one left open.
 void wall_with_gap(double x, int gap, double heading, double spin) {
   for (int i = 0; i < 5; ++i) {
-    if (i != gap) create_sun_normal(x, row(i), heading, 5, spin);
+    if (i != gap) create_sun_normal(x, from_top(i), heading, 5, spin);
   }
 }
 
@@ -33,7 +32,7 @@ void plant_obstacles() {
   }
   for (double x : {198, 468}) create_sun_normal(x, 323, 0, 0, 2);
   for (double x : {250, 390}) {
-    for (int i = 0; i < 4; ++i) create_hot_sun_normal(x, row(i), 0, 0, 2);
+    for (int i = 0; i < 4; ++i) create_hot_sun_normal(x, from_top(i), 0, 0, 2);
   }
 }
 
@@ -79,11 +78,11 @@ void sunflower_attack::both_sides() {
   if (now()) {
     set_stage();
     create_sun_normal(463, floor_y, 180, 2, -2);
-    for (int i = 0; i < 4; ++i) create_sun_warning(320, row(i), 0, 60);
+    for (int i = 0; i < 4; ++i) create_sun_warning(320, from_top(i), 0, 60);
   }
   wait(60);
   if (now()) {
-    for (int i = 0; i < 4; ++i) create_sun_easing(130, row(i), 0, 17, 0.5, 2, with_sound);
+    for (int i = 0; i < 4; ++i) create_sun_easing(130, from_top(i), 0, 17, 0.5, 2, with_sound);
   }
   wait(15);
   if (now()) {
@@ -97,7 +96,7 @@ void sunflower_attack::both_sides() {
   }
   wait(15);
   if (now()) {
-    for (int i = 0; i < 4; ++i) create_hot_sun_normal(463, row(i), 180, 10, 10);
+    for (int i = 0; i < 4; ++i) create_hot_sun_normal(463, from_top(i), 180, 10, 10);
     create_sun_normal(541, floor_y, 180, 10, 10);
     end_turn(45);
   }
@@ -150,7 +149,7 @@ void sunflower_attack::rise_and_set() {
 
 void sunflower_attack::garden_tour() {
   if (now()) {
-    set_stage(path_start, {50, 370});
+    set_stage(left_square, {50, 370});
     start(box_slot, &sunflower_attack::move_path, 10);
   }
   wait(30);
@@ -166,12 +165,12 @@ void sunflower_attack::move_path() {
   if (repeats() == 0) {
     // The opening slide would land only in the next frame. Started from a fraction of a pixel
     // beside its mark, the path would never be at exactly 223.
-    set_box(path_start);
+    set_box(left_square);
     plant_obstacles();
   }
   if (!path_moving()) return end_turn(45);
   if (gs().left == 223) {
-    for (int i = 0; i < 4; ++i) create_sun_normal(480, row(i), 180, 4, -4, with_sound);
+    for (int i = 0; i < 4; ++i) create_sun_normal(480, from_top(i), 180, 4, -4, with_sound);
   }
   set_box(gs().left + 1, gs().right + 1, gs().top, gs().bottom, 1);
   again(1);
@@ -247,7 +246,8 @@ void sunflower_attack::gaps_and_rain() {
   }
   wait(20);
   if (now()) {
-    for (int i = 0; i < 5; ++i) create_hot_sun_easing(463, row(i), 180, 15, 0.5, 15, with_sound);
+    for (int i = 0; i < 5; ++i)
+      create_hot_sun_easing(463, from_top(i), 180, 15, 0.5, 15, with_sound);
   }
   wait(10);
   if (now()) {
@@ -267,7 +267,7 @@ void sunflower_attack::gaps_and_rain() {
   if (now()) {
     wall_with_gap(177, 3, 0, 5);
     wall_with_gap(99, 1, 0, 5);
-    for (int i = 0; i < 4; ++i) create_hot_sun_normal(21, row(i), 0, 15, 15);
+    for (int i = 0; i < 4; ++i) create_hot_sun_normal(21, from_top(i), 0, 15, 15);
     end_turn(70);
   }
 }
@@ -302,7 +302,7 @@ void sunflower_attack::sunbeams() {
     }
     wait(4);
   }
-  if (now()) dialog_resume_at(dazzled_entry, 45);
+  if (now()) dialog_resume_at(dazzled, 45);
 }
 
 void sunflower_attack::last_light() {
@@ -312,7 +312,8 @@ void sunflower_attack::last_light() {
   }
   wait(30);
   if (now()) {
-    for (int i = 0; i < 4; ++i) create_hot_sun_easing(463, row(i), 180, 15, 0.5, 15, with_sound);
+    for (int i = 0; i < 4; ++i)
+      create_hot_sun_easing(463, from_top(i), 180, 15, 0.5, 15, with_sound);
   }
   wait(20);
   wait(5);
@@ -377,6 +378,6 @@ void sunflower_attack::last_light() {
     sunflower().def = 0;
     mm_stop(mus_sunflower_ne_battle);
     set_box(square_box, 10);
-    dialog_resume_at(spent_entry, 1);
+    dialog_resume_at(spent, 1);
   }
 }

@@ -1,6 +1,7 @@
 #include "encounters/sunflower/blue_turner.h"
 
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/sunflower.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "encounters/sunflower/script.h"
@@ -30,6 +31,6 @@ void obj_blue_turner::finish() {
   mm_play(snd_change);
   turn_soul_blue_down();
   view().x = 0;
-  dialog_resume_at(planted_entry, 90);
+  dialog_resume_at(planted, 90);
   destroy();
 }

@@ -1,6 +1,6 @@
 #include "encounters/sunflower/script.h"
 
-#include "audio/sounds.h"
+#include "audio/sunflower.h"
 #include "battle/battle.h"
 #include "encounters/sunflower/blue_turner.h"
 #include "encounters/sunflower/sunflower.h"
@@ -53,6 +53,7 @@ Script sunflower_script() {
            "别动。|\n我来教教你\n什么叫脚踏实地。"),
       cue("#b", 1, [] { create<obj_blue_turner>(); }),
       she_attacks,
+      mark(planted),
       line(gentle, "There.| Planted.| You may press UP to hop, but do come back down.",
            "好，|种下去了。|\n准你按上键蹦一蹦，\n记得落回来。"),
       cue("#a", 1, begin_in_earnest),
@@ -91,6 +92,7 @@ Script sunflower_script() {
       line(gentle, "No, no.| Deep breath.| A lady does not shout.| She focuses.",
            "不行不行，|深呼吸。|\n淑女不发火。|\n淑女只聚光。"),
       she_attacks,
+      mark(dazzled),
       line(proud, "Ha!| Dazzled?| And I've saved the best for last.",
            "哈！|晃眼吧？|\n好戏还在后头呢。"),
       your_turn,
@@ -101,6 +103,7 @@ Script sunflower_script() {
       line(proud, "Behold:| every last drop of daylight I own!",
            "看好了：|\n这是我压箱底的\n每一滴阳光！"),
       she_attacks,
+      mark(spent),
       line(flustered, "Hah...| hah...| That was...| all of it.",
            "呼……|呼……|\n真的……|一滴不剩了。"),
       line(proud, "I hereby declare you caught.| And released.| On my own authority.",

@@ -7,10 +7,10 @@
 
 inline constexpr int last_words_row = 9;
 
-// The entries at which she goes on talking after the attacks of turns 1, 7 and 8.
-inline constexpr int planted_entry = 5;
-inline constexpr int dazzled_entry = 2;
-inline constexpr int spent_entry = 3;
+// Where she goes on talking after the attacks of turns 1, 7 and 8.
+inline constexpr Mark planted{"planted"};
+inline constexpr Mark dazzled{"dazzled"};
+inline constexpr Mark spent{"spent"};
 
 Script sunflower_script();
 std::string sunflower_flavour_line();

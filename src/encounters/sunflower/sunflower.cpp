@@ -1,7 +1,7 @@
 #include "encounters/sunflower/sunflower.h"
 
 #include "art/sunflower.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
 #include "battle/battle.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The Sunflower's battle: its room, and where it departs from the plain rules.
 #include "encounters/sunflower/sunflower_battle.h"
 
-#include "audio/sounds.h"
+#include "audio/sunflower.h"
 #include "battle/battle.h"
 #include "encounters/sunflower/attacks.h"
 #include "encounters/sunflower/script.h"

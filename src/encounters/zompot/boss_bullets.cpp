@@ -1,7 +1,8 @@
 #include "encounters/zompot/boss_bullets.h"
 
 #include "art/zompot.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/zompot.h"
 #include "core/core.h"
 
 namespace {

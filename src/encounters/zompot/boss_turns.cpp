@@ -1,5 +1,6 @@
 // The odd turns, in which the machine attacks.
-#include "audio/sounds.h"
+#include "audio/attacks.h"
+#include "audio/zompot.h"
 #include "battle/battle.h"
 #include "encounters/zompot/attacks.h"
 #include "encounters/zompot/boss_bullets.h"

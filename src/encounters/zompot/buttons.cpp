@@ -2,7 +2,8 @@
 
 #include "art/zompot.h"
 #include "attacks/hop.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/core.h"
 #include "battle/battle.h"
 #include "battle/fight_effects.h"
 #include "core/typewriter.h"

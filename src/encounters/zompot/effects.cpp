@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "audio/sounds.h"
+#include "audio/zompot.h"
 #include "core/core.h"
 #include "core/typewriter.h"
 #include "encounters/zompot/layers.h"

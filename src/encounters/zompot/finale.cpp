@@ -1,7 +1,10 @@
 #include "encounters/zompot/finale.h"
 
 #include "art/zompot.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/core.h"
+#include "audio/world.h"
+#include "audio/zompot.h"
 #include "battle/battle.h"
 #include "battle/fight_effects.h"
 #include "core/settings.h"

@@ -1,7 +1,8 @@
 #include "encounters/zompot/head.h"
 
 #include "art/zompot.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
+#include "audio/zompot.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "encounters/zompot/effects.h"
@@ -99,7 +100,7 @@ void obj_OMG_flower_pot_head::on_create() {
 
   set_box(boss_box, 1);
   gs().whoseTurn = WhoseTurn::enemy;
-  alarm[descend] = 40;
+  own_alarm(descend) = 40;
 }
 
 void obj_OMG_flower_pot_head::perform(Expression expression) {
@@ -123,7 +124,7 @@ void obj_OMG_flower_pot_head::on_alarm(int which) {
     case stop_laughing:
       destroy_all<obj_OMG_laugh_surf>();
       perform(Expression::grin);
-      alarm[start_fight] = 30;
+      own_alarm(start_fight) = 30;
       break;
     case start_fight:
       action = true;
@@ -155,7 +156,7 @@ void obj_OMG_flower_pot_head::end_descent() {
   blend = 0;
   destroy_all<red_mask, obj_noise>();
   mm_set_volume(snd_noise, 1);
-  alarm[fade_in] = 1;
+  own_alarm(fade_in) = 1;
 }
 
 void obj_OMG_flower_pot_head::brighten() {
@@ -164,13 +165,13 @@ void obj_OMG_flower_pot_head::brighten() {
     blend += 5;
     tint = light();
     for (MachinePart& part : each<MachinePart>()) part.tint = tint;
-    alarm[fade_in] = 1;
+    own_alarm(fade_in) = 1;
     return;
   }
   create<obj_OMG_laugh_surf>();
   perform(Expression::laugh);
   mm_play(snd_flower_pot_laugh2);
-  alarm[stop_laughing] = 180;
+  own_alarm(stop_laughing) = 180;
 }
 
 void obj_OMG_flower_pot_head::animate() {

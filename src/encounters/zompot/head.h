@@ -44,7 +44,7 @@ class obj_OMG_flower_pot_head : public Kind<obj_OMG_flower_pot_head, enemy_recor
   Color light() const;
 
  private:
-  enum Alarm { descend, fade_in, stop_laughing, start_fight };
+  enum Alarm { descend = first_own_alarm, fade_in, stop_laughing, start_fight };
 
   void on_create() override;
   void on_alarm(int which) override;

@@ -1,7 +1,7 @@
 #include "encounters/zompot/jump_scare.h"
 
 #include "art/flower_pot.h"
-#include "audio/sounds.h"
+#include "audio/world.h"
 #include "core/core.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "encounters/zompot/phase_one.h"
 
-#include "audio/sounds.h"
+#include "audio/zompot.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "core/settings.h"

@@ -2,7 +2,9 @@
 
 #include <utility>
 
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/core.h"
+#include "audio/zompot.h"
 #include "battle/battle.h"
 #include "battle/fight_effects.h"
 #include "core/typewriter.h"

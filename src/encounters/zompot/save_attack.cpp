@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "audio/sounds.h"
+#include "audio/world.h"
 #include "battle/hit.h"
 #include "core/core.h"
 #include "encounters/zompot/effects.h"

@@ -1,7 +1,8 @@
 #include "encounters/zompot/six_souls.h"
 
 #include "art/zompot.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/world.h"
 #include "battle/soul.h"
 #include "core/core.h"
 #include "encounters/zompot/layers.h"

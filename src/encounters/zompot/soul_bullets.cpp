@@ -2,7 +2,9 @@
 
 #include "art/zompot.h"
 #include "attacks/hop.h"
-#include "audio/sounds.h"
+#include "audio/attacks.h"
+#include "audio/battle.h"
+#include "audio/world.h"
 #include "battle/battle.h"
 #include "core/core.h"
 

@@ -1,6 +1,7 @@
 #include "encounters/zompot/turns.h"
 
-#include "audio/sounds.h"
+#include "audio/world.h"
+#include "audio/zompot.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "encounters/zompot/boss_bullets.h"

@@ -4,7 +4,7 @@
 #include "encounters/zompot/zompot_battle.h"
 
 #include "art/zompot.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "battle/battle.h"
 #include "battle/hud.h"
 #include "encounters/zompot/attacks.h"

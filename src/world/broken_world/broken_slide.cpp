@@ -2,7 +2,7 @@
 #include <array>
 
 #include "art/world.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/core.h"
 #include "core/effects.h"
 #include "core/save_file.h"

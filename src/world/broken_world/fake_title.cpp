@@ -1,7 +1,7 @@
 // The pot's own title menu, where both ways lead to the same place. It stands in the broken world
 // when the player comes in from the broken slide, as the real title follows the real intro.
 #include "art/world.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/core.h"
 #include "core/save_file.h"
 #include "core/typewriter.h"

@@ -1,6 +1,8 @@
 // The broken world, and the false save point at the end of its one path.
 #include "art/world.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/core.h"
+#include "audio/world.h"
 #include "core/effects.h"
 #include "core/typewriter.h"
 #include "encounters/zompot/boss_bullets.h"

@@ -1,7 +1,7 @@
 #include "world/broken_world/monologue.h"
 
 #include "art/world.h"
-#include "audio/sounds.h"
+#include "audio/world.h"
 #include "battle/arena.h"
 #include "core/effects.h"
 #include "core/settings.h"

@@ -1,6 +1,6 @@
 // What the pot has to say to a player who comes back for another try.
 #include "art/world.h"
-#include "audio/sounds.h"
+#include "audio/world.h"
 #include "core/core.h"
 #include "core/effects.h"
 #include "core/settings.h"

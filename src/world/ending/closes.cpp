@@ -1,7 +1,7 @@
 #include "world/ending/closes.h"
 
 #include "art/ending.h"
-#include "audio/sounds.h"
+#include "audio/world.h"
 #include "core/core.h"
 #include "core/effects.h"
 #include "world/ending/raded.h"

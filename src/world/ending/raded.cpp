@@ -1,7 +1,9 @@
 #include "world/ending/raded.h"
 
 #include "art/ending.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/core.h"
+#include "audio/world.h"
 #include "battle/blackout.h"
 #include "core/core.h"
 #include "core/effects.h"

@@ -3,7 +3,8 @@
 
 #include "art/cactus.h"
 #include "art/world.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
+#include "audio/world.h"
 #include "encounters/cactus/sun_shroom.h"
 #include "world/fog.h"
 #include "world/world.h"

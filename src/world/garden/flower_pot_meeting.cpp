@@ -1,7 +1,7 @@
 // The Flower Pot waylays Imp among the seed beds, and after their battle Plantern leads him on.
 #include "art/flower_pot.h"
 #include "art/world.h"
-#include "audio/sounds.h"
+#include "audio/world.h"
 #include "encounters/flower_pot/faces.h"
 #include "world/garden/garden.h"
 #include "world/plantern.h"

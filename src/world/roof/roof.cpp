@@ -2,7 +2,7 @@
 #include "world/roof/roof.h"
 
 #include "art/world.h"
-#include "audio/sounds.h"
+#include "audio/world.h"
 #include "core/settings.h"
 #include "encounters/peashooter/peashooter.h"
 #include "world/roof/moonlight.h"

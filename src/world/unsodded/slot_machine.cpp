@@ -2,7 +2,8 @@
 #include <fmt/format.h>
 
 #include "art/world.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/world.h"
 #include "core/items.h"
 #include "world/puzzle_mode.h"
 #include "world/spikes.h"

@@ -1,6 +1,6 @@
 // The town square: three levers, pulled in the order seed, sprout, flower, lower the spikes.
 #include "art/world.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
 #include "world/plantern.h"
 #include "world/puzzle_mode.h"
 #include "world/spikes.h"

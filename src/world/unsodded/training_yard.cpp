@@ -1,7 +1,8 @@
 // The training yard, where the town's roads run out and a new game's story ends.
 #include "art/flower_pot.h"
 #include "art/world.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
+#include "audio/world.h"
 #include "battle/blackout.h"
 #include "core/typewriter.h"
 #include "world/plantern.h"

@@ -1,6 +1,6 @@
 #include "world/unsodded/unsodded.h"
 
-#include "audio/sounds.h"
+#include "audio/world.h"
 #include "core/audio.h"
 
 void TownRoom::play_music() {

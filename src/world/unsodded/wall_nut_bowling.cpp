@@ -1,7 +1,9 @@
 // The bowling green. Spikes shut the walker in, wall-nuts roll at him, and the last key ends it.
 // The only way to the far keys leads over the first, so nobody finishes with the spikes still up.
 #include "art/world.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/core.h"
+#include "audio/world.h"
 #include "world/puzzle_mode.h"
 #include "world/spikes.h"
 #include "world/unsodded/unsodded.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/sounds.h"
+#include "audio/cactus.h"
 #include "battle/battle.h"
 #include "battle/spear.h"
 #include "encounters/cactus/thorns.h"
@@ -21,7 +21,7 @@ class CactusBattle : public testing::Test {
 
   void start_turn(int turn) {
     gs().turn = turn;
-    dialog_resume_at(0, 1);
+    dialog_resume_from_start(1);
     game.run("until whoseTurn enemy 600 z");
   }
 
@@ -75,7 +75,7 @@ TEST_F(CactusBattle, EachTurnSetsItsStage) {
   for (int turn = 1; turn <= 10; ++turn) {
     const Stage& stage = stages[turn - 1];
     gs().turn = turn;
-    dialog_resume_at(0, 1);
+    dialog_resume_from_start(1);
     game.run("until whoseTurn enemy 600 z");
     EXPECT_EQ(gs().characteristic, stage.mode) << "turn " << turn;
     EXPECT_EQ(exists<obj_spear>(), stage.mode == green) << "turn " << turn;

@@ -1,6 +1,6 @@
 #include "attacks/peas.h"
 #include "attacks/suns.h"
-#include "audio/sounds.h"
+#include "audio/peashooter.h"
 #include "encounters/peashooter/memory.h"
 #include "peashooter_test.h"
 

@@ -3,7 +3,7 @@
 #include "attacks/peablaster.h"
 #include "attacks/peas.h"
 #include "attacks/suns.h"
-#include "audio/sounds.h"
+#include "audio/peashooter.h"
 #include "peashooter_test.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "attacks/suns.h"
-#include "audio/sounds.h"
+#include "audio/sunflower.h"
 #include "core/items.h"
 #include "core/typewriter.h"
 #include "support/test_battle.h"

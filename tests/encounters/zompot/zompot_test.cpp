@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "audio/sounds.h"
+#include "audio/zompot.h"
 #include "core/effects.h"
 #include "core/settings.h"
 #include "core/typewriter.h"

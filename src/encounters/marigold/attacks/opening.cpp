@@ -1,5 +1,5 @@
 // Turns 0 to 2: the overture and her first two tricks.
-#include "audio/sounds.h"
+#include "audio/marigold.h"
 #include "battle/buttons.h"
 #include "core/effects.h"
 #include "encounters/marigold/attacks/attacks.h"

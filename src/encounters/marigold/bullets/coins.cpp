@@ -1,7 +1,7 @@
 #include "encounters/marigold/bullets/coins.h"
 
 #include "art/marigold.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
 #include "core/core.h"
 #include "encounters/marigold/bullets/juggled.h"
 

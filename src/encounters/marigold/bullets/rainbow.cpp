@@ -1,7 +1,7 @@
 #include "encounters/marigold/bullets/rainbow.h"
 
 #include "art/marigold.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
 #include "battle/bullet.h"
 #include "core/core.h"
 

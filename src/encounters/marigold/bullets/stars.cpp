@@ -1,7 +1,8 @@
 #include "encounters/marigold/bullets/stars.h"
 
 #include "art/marigold.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/world.h"
 #include "core/core.h"
 #include "encounters/marigold/bullets/juggled.h"
 

@@ -2,7 +2,7 @@
 
 #include "art/marigold.h"
 #include "attacks/hop.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "core/core.h"
 #include "encounters/marigold/bullets/juggled.h"
 

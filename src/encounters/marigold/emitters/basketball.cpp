@@ -2,7 +2,8 @@
 
 #include "art/marigold.h"
 #include "attacks/enemy_attack.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
+#include "audio/marigold.h"
 #include "battle/soul_gear.h"
 #include "core/core.h"
 #include "encounters/marigold/bullets/rainbow.h"

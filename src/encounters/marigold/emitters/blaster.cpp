@@ -1,7 +1,7 @@
 #include "encounters/marigold/emitters/blaster.h"
 
 #include "art/marigold.h"
-#include "audio/sounds.h"
+#include "audio/attacks.h"
 #include "battle/bullet.h"
 #include "core/core.h"
 #include "core/effects.h"

@@ -1,7 +1,8 @@
 #include "encounters/marigold/emitters/jackbox.h"
 
 #include "art/marigold.h"
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "audio/world.h"
 #include "battle/battle.h"
 #include "core/core.h"
 

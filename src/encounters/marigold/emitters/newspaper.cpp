@@ -1,7 +1,7 @@
 #include "encounters/marigold/emitters/newspaper.h"
 
 #include "art/marigold.h"
-#include "audio/sounds.h"
+#include "audio/marigold.h"
 #include "core/core.h"
 
 void obj_m_letter::on_create() {

@@ -1,7 +1,7 @@
 #include "encounters/marigold/emitters/sword.h"
 
 #include "art/marigold.h"
-#include "audio/sounds.h"
+#include "audio/core.h"
 #include "battle/bullet.h"
 #include "core/core.h"
 

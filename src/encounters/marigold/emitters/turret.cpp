@@ -1,7 +1,8 @@
 #include "encounters/marigold/emitters/turret.h"
 
 #include "art/marigold.h"
-#include "audio/sounds.h"
+#include "audio/attacks.h"
+#include "audio/battle.h"
 #include "battle/battle.h"
 
 namespace {

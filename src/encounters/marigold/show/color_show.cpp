@@ -1,7 +1,7 @@
 #include "encounters/marigold/show/color_show.h"
 
 #include "art/marigold.h"
-#include "audio/sounds.h"
+#include "audio/marigold.h"
 #include "battle/battle.h"
 #include "battle/hud.h"
 #include "core/typewriter.h"

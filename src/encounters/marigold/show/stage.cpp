@@ -1,7 +1,7 @@
 #include "encounters/marigold/show/stage.h"
 
 #include "art/marigold.h"
-#include "audio/sounds.h"
+#include "audio/marigold.h"
 #include "battle/battle.h"
 #include "battle/buttons.h"
 #include "encounters/marigold/marigold.h"
@@ -86,6 +86,6 @@ void black7::on_alarm(int) {
   mm_play(snd_new);
   marigold().reappear();
   the<obj_marigold_battle_leaves>().shake = false;
-  dialog_resume_at(curtain_call_entry, 1);
+  dialog_resume_at(curtain_call, 1);
   destroy();
 }

@@ -2,6 +2,7 @@
 
 #include "art/peashooter.h"
 #include "attacks/suns.h"
+#include "audio/world.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 #include "encounters/peashooter/imitate/plants.h"

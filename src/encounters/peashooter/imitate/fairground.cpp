@@ -1,6 +1,7 @@
 #include "encounters/peashooter/imitate/fairground.h"
 
 #include "art/peashooter.h"
+#include "audio/world.h"
 #include "core/effects.h"
 
 namespace {

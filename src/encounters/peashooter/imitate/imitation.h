@@ -4,7 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "audio/sounds.h"
+#include "audio/battle.h"
+#include "battle/enemy_record.h"
 #include "core/core.h"
 #include "encounters/peashooter/sparks.h"
 
@@ -39,11 +40,11 @@ struct Glitch {
 };
 
 /// Makes a copy of any sort of instance: `Kind<obj_i_hammer, Imitation<Bullet>>`. It takes the
-/// alarms 8 to 11.
+/// alarms 8 to 11, above those that any of its bases owns.
 template <class Base = Instance>
 class Imitation : public Base {
  public:
-  void vanish_in(int frames) { this->alarm[vanish] = frames; }
+  void vanish_in(int frames) { this->Instance::alarm[vanish] = frames; }
 
  protected:
   /// The first strip of the next band.
@@ -56,7 +57,7 @@ class Imitation : public Base {
     mm_play(snd_plant);
     start_glitching();
   }
-  void start_glitching() { this->alarm[split_band] = 1; }
+  void start_glitching() { this->Instance::alarm[split_band] = 1; }
   void puff(Point place, const ParticleType& type = puff_type) { sparks.burst(type, place, 10); }
   /// Of a plant, whose origin is at its foot.
   Point middle() const { return this->position() - Point{0, 40}; }
@@ -77,15 +78,15 @@ class Imitation : public Base {
         mm_play(snd_plant);
         on_vanish();
         disappeared = true;
-        this->alarm[remove] = 150;  // its puff needs it a little longer
+        this->Instance::alarm[remove] = 150;  // its puff needs it a little longer
         break;
       case split_band:
         band_ = pick_band();
-        this->alarm[heal_band] = 2;
+        this->Instance::alarm[heal_band] = 2;
         break;
       case heal_band:
         band_.reset();
-        this->alarm[split_band] = random_int(1, 5);
+        this->Instance::alarm[split_band] = random_int(1, 5);
         break;
       default: Base::on_alarm(which);
     }
@@ -95,6 +96,7 @@ class Imitation : public Base {
 
  private:
   enum Alarm { remove = 8, vanish, split_band, heal_band };
+  static_assert(remove >= enemy_record::first_own_alarm);
 
   void on_draw() override {
     if (!disappeared) draw_copy();

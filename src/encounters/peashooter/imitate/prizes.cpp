@@ -2,7 +2,9 @@
 
 #include "art/peashooter.h"
 #include "attacks/suns.h"
-#include "audio/sounds.h"
+#include "audio/attacks.h"
+#include "audio/battle.h"
+#include "audio/world.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 

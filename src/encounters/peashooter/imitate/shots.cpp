@@ -1,7 +1,8 @@
 #include "encounters/peashooter/imitate/shots.h"
 
 #include "art/peashooter.h"
-#include "audio/sounds.h"
+#include "audio/attacks.h"
+#include "audio/battle.h"
 #include "battle/battle.h"
 #include "core/effects.h"
 

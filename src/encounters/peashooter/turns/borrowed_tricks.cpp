@@ -162,7 +162,7 @@ void peashooter_attack::unseen() {
   wait(30);
   if (now()) {
     peashooter().frame = glaring;
-    dialog_resume_at(after_wordless_entry, 1);
+    dialog_resume_at(after_wordless, 1);
   }
 }
 
@@ -297,7 +297,7 @@ void peashooter_attack::brothers_farewell() {
   wait(90);
   if (now()) {
     peashooter().frame = glaring;
-    dialog_resume_at(after_wordless_entry, 1);
+    dialog_resume_at(after_wordless, 1);
   }
 }
 

@@ -1,4 +1,6 @@
 // Turns 4 to 7.
+#include "audio/battle.h"
+#include "audio/peashooter.h"
 #include "encounters/peashooter/script.h"
 #include "encounters/peashooter/turns/attacks.h"
 #include "encounters/peashooter/turns/set_pieces.h"
@@ -44,13 +46,6 @@ void aim_floor_peas() {
 
 /// Of the course's three storeys, the one that the soul is on.
 double storey_of_soul() { return soul().y <= 248 ? 248 : soul().y <= 295 ? 295 : 342; }
-
-/// Under a blackout, the field is cleared and the box is somewhere else.
-void cut_to(BoxEdges edges) {
-  delete_attack();
-  black_time(3);
-  set_box(edges);
-}
 
 /// Hot columns and then cold ones, which the box pushes the soul through.
 void standing_wall() {
@@ -218,7 +213,7 @@ void peashooter_attack::whole_pod() {
   ring_of_blasters();
   if (now()) {
     turn_soul_red();
-    dialog_resume_at(empty_pod_entry, 150);
+    dialog_resume_at(empty_pod, 150);
   }
   wait(120);
   if (now()) {
@@ -258,7 +253,7 @@ void peashooter_attack::crossing_files() {
 /// Three small boxes, one straight after another.
 void peashooter_attack::quick_changes() {
   if (now()) {
-    cut_to({400, 535, 55, 190});
+    cut_to({400, 535, 55, 190}, 3);
     blaster({385, 55}, 0, 22, 1, still);
     blaster({550, 190}, 180, 22, 1, still);
     blaster({400, 205}, 90, 22, 1, still);
@@ -274,7 +269,7 @@ void peashooter_attack::quick_changes() {
   wait(30);
 
   if (now()) {
-    cut_to({515, 535, 255, 390});
+    cut_to({515, 535, 255, 390}, 3);
     standing_wall();
   }
   wait(3);
@@ -289,7 +284,7 @@ void peashooter_attack::quick_changes() {
   wait(15);
 
   if (now()) {
-    cut_to({24, 159, 255, 275});
+    cut_to({24, 159, 255, 275}, 3);
     blaster({170, 265}, 180, 33, 1, still);
   }
   wait(3);
@@ -328,7 +323,7 @@ void peashooter_attack::quick_changes() {
 /// The ring goes off in a turning cross, once the soul has been kept busy under it.
 void peashooter_attack::ring_of_blasters() {
   if (now()) {
-    cut_to({250, 390, 170, 310});
+    cut_to({250, 390, 170, 310}, 3);
     peashooter().frame = spent;
     peashooter().action = false;
     soul().move_to(screen_center);

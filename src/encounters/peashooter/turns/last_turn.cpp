@@ -1,4 +1,6 @@
 // Turn 16. It never comes back to the menu: the giant pea ends it.
+#include "audio/battle.h"
+#include "audio/core.h"
 #include "core/effects.h"
 #include "encounters/peashooter/giant_pea.h"
 #include "encounters/peashooter/imitate/plants.h"
@@ -12,13 +14,6 @@ namespace {
 
 constexpr double hurdles_start = 427;  // under the box, until they are lifted
 constexpr double shaft_top = -9000;
-
-/// Under a blackout, the field is cleared and the box is somewhere else.
-void cut_to(BoxEdges edges) {
-  delete_attack();
-  black_time(2);
-  set_box(edges, 1);
-}
 
 void keep_only_hurdles() {
   for (auto& pea : each<obj_pea_normal>()) {
@@ -175,7 +170,7 @@ void peashooter_attack::gap_rows() {
 /// Copies of himself join in, two at a time.
 void peashooter_attack::doubles() {
   if (now()) {
-    cut_to({24, 224, 255, 390});
+    cut_to({24, 224, 255, 390}, 2, 1);
     fall_left();
     call_doubles(220, 420);
     for (int i = 0; i < 3; ++i) blaster({44.0 + 25 * i, 230}, 270, 25 + 2 * i, 0.5, still);
@@ -188,7 +183,7 @@ void peashooter_attack::doubles() {
   wait(50);
 
   if (now()) {
-    cut_to({416, 616, 283, 362});
+    cut_to({416, 616, 283, 362}, 2, 1);
     fall_right();
     call_doubles(120, 520);
     start(stream_slot, &Self::corridor_rails, 1);
@@ -214,7 +209,7 @@ void peashooter_attack::doubles() {
   wait(40);
 
   if (now()) {
-    cut_to(square_box);
+    cut_to(square_box, 2, 1);
     turn_soul_red();
     soul().move_to(middle);
     dismiss_doubles();
@@ -264,7 +259,7 @@ void peashooter_attack::climb() {
 void peashooter_attack::last_peas() {
   if (now()) {
     peashooter().frame = spent;
-    cut_to(square_box);
+    cut_to(square_box, 2, 1);
     end_climb();
     soul().move_to(middle);
     turn_soul_red();

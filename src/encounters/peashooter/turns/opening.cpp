@@ -107,7 +107,7 @@ void peashooter_attack::greeting() {
     gs().left = square_box.left;
     gs().right = square_box.right;
     start(stream_slot, &Self::parting_shot, 30);
-    dialog_resume_at(after_greeting_entry, 80);
+    dialog_resume_at(after_greeting, 80);
   }
 }
 

@@ -298,7 +298,7 @@ void peashooter_attack::sun_shower() {
   if (now()) {
     dismiss_sunflower();
     peashooter().frame = glaring;
-    dialog_resume_at(after_wordless_entry, 30);
+    dialog_resume_at(after_wordless, 30);
   }
 }
 

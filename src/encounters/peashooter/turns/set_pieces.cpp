@@ -1,5 +1,7 @@
 #include "encounters/peashooter/turns/set_pieces.h"
 
+#include "audio/attacks.h"
+#include "audio/battle.h"
 #include "encounters/peashooter/turns/attacks.h"
 #include "encounters/peashooter/turns/vocabulary.h"
 

@@ -4,7 +4,6 @@
 #include "attacks/peablaster.h"
 #include "attacks/peas.h"
 #include "attacks/suns.h"
-#include "audio/sounds.h"
 #include "battle/battle.h"
 #include "battle/platforms.h"
 #include "encounters/peashooter/peashooter.h"
@@ -25,18 +24,16 @@ inline Pea& cold(double x, double y, double heading, double speed, SpawnFlags fl
   return create_cold_pea_normal(x, y, heading, speed, flags);
 }
 
-inline constexpr double pitch = 26;  // of a wall of peas
-inline constexpr Point middle{320, 322};
-inline constexpr BoxEdges left_square{24, 159, 255, 390};
-inline constexpr BoxEdges right_square{481, 616, 255, 390};
+using wall::from_floor;
+using wall::from_top;
+using wall::pitch;
 
-/// The heights of the rows of peas in the usual box, counted from its ceiling or its floor.
-inline double from_top(int row) { return 270 + pitch * row; }
-inline double from_floor(int row) { return 375 - pitch * row; }
+inline constexpr Point middle{320, 322};
+inline constexpr BoxEdges right_square{481, 616, 255, 390};
 
 /// How far back a stream's next pea starts, so that its peas fly a whole pitch apart. `stride` is
 /// the pitch less the way that a pea goes between two firings.
-inline double stagger(int stride, int firing) { return stride * firing % 26; }
+inline double stagger(int stride, int firing) { return stride * firing % static_cast<int>(pitch); }
 
 /// The bend of a gap that sweeps ever more gently from column to column.
 inline double sweep(int column, double columns) { return 39 * std::tan(1 - column / columns); }
