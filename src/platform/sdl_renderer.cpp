@@ -77,6 +77,10 @@ void SdlRenderer::update_texture(Texture& texture, int x, int y, const Image& im
   SDL_UpdateTexture(handle_of(texture), &area, image.pixels.data(), image.width * sizeof(Pixel));
 }
 
+std::unique_ptr<Texture> SdlRenderer::make_unwritten(int width, int height) {
+  return make(SDL_TEXTUREACCESS_STATIC, width, height);
+}
+
 std::unique_ptr<Texture> SdlRenderer::make_target(int width, int height) {
   auto texture = make(SDL_TEXTUREACCESS_TARGET, width, height);
   clear(*texture, {});

@@ -11,6 +11,7 @@ class SdlRenderer : public Display {
   std::unique_ptr<Texture> make_texture(const Image& image) override;
   void update_texture(Texture& texture, int x, int y, const Image& image) override;
   std::unique_ptr<Texture> make_target(int width, int height) override;
+  std::unique_ptr<Texture> make_unwritten(int width, int height) override;
   void clear(Texture& target, Pixel color) override;
   void draw(Texture& target, Texture* texture, Blend blend, std::span<const Vertex> quads) override;
   Image read(Texture& target, int width, int height) override;

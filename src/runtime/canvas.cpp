@@ -92,6 +92,13 @@ void Canvas::update(Sheet& sheet, int x, int y, const Image& image) {
   renderer_().update_texture(upload(sheet), x, y, image);
 }
 
+void Canvas::put_rows(std::shared_ptr<Texture>& texture, int width, int height, int top,
+                      const Image& rows) {
+  if (!live_) return;
+  if (!texture) texture = renderer_().make_unwritten(width, height);
+  renderer_().update_texture(*texture, 0, top, rows);
+}
+
 Blend Canvas::set_blend(Blend blend) {
   if (blend != blend_) flush();
   return std::exchange(blend_, blend);

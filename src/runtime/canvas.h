@@ -48,11 +48,11 @@ class Canvas {
   Image read(Sheet& target, int width, int height);
   void update(Sheet& sheet, int x, int y, const Image& image);
 
-  /// Puts a sheet on the graphics card now, if pictures are being made, rather than when it is
-  /// first drawn.
-  void prepare(Sheet& sheet) {
-    if (live_) upload(sheet);
-  }
+  /// Puts rows of a picture, from `top` down, on the graphics card, in a texture of the picture's
+  /// size that it makes the first time, when pictures are being made. A large sheet so goes up a
+  /// part at a time, over several frames.
+  void put_rows(std::shared_ptr<Texture>& texture, int width, int height, int top,
+                const Image& rows);
 
   /// Gives the blend that was in use.
   Blend set_blend(Blend blend);

@@ -79,6 +79,8 @@ class Renderer {
   virtual void update_texture(Texture& texture, int x, int y, const Image& image) = 0;
   /// A texture that can be drawn into.
   virtual std::unique_ptr<Texture> make_target(int width, int height) = 0;
+  /// A texture whose pixels are all to be written with update_texture before it is drawn.
+  virtual std::unique_ptr<Texture> make_unwritten(int width, int height) = 0;
 
   virtual void clear(Texture& target, Pixel color) = 0;
   /// Draws quads, four corners each in order around; plain ones when `texture` is null.

@@ -91,7 +91,7 @@ void SpriteBank::keep(std::span<const Sprite> sprites, Room here, Room home) {
       kept->home = home;
       continue;
     }
-    Kept& added = kept_.emplace_back(Kept{sprite, here, home, {}});
+    Kept& added = kept_.emplace_back(Kept{sprite, here, home, {}, {}, {}, 0});
     if (!sheets_[sprite.index]) {
       added.reading = std::async(std::launch::async, read_png, sheet_file(info(sprite)));
     }
@@ -100,7 +100,7 @@ void SpriteBank::keep(std::span<const Sprite> sprites, Room here, Room home) {
 
 bool SpriteBank::holds(Sprite sprite) const {
   const auto kept = std::ranges::find(kept_, sprite, &Kept::sprite);
-  return sheets_[sprite.index] || (kept != kept_.end() && kept->reading.valid());
+  return sheets_[sprite.index] || (kept != kept_.end() && (kept->reading.valid() || kept->image));
 }
 
 void SpriteBank::entered(Room room) {
@@ -115,18 +115,37 @@ void SpriteBank::entered(Room room) {
 
 void SpriteBank::upload_kept(Canvas& canvas) {
   std::erase_if(abandoned_, is_ready);
+  // Making the texture costs most; the rows then go up a tenth of the head's sheet a frame.
+  constexpr int rows_a_frame = 132;
   for (Kept& kept : kept_) {
     if (kept.reading.valid() && is_ready(kept.reading)) {
-      take_in(kept);
-      canvas.prepare(*sheets_[kept.sprite.index]);
+      const SpriteInfo& about = info(kept.sprite);
+      kept.image = grid_of(kept.reading.get(), sheet_file(about), about, about.frames, about.pixel);
     }
+    if (!kept.image || !canvas.live()) continue;
+    const Image& whole = *kept.image;
+    const int rows = std::min(rows_a_frame, whole.height - kept.rows_up);
+    Image part(whole.width, rows);
+    const auto first = whole.pixels.begin() + std::ptrdiff_t(kept.rows_up) * whole.width;
+    std::copy(first, first + std::ptrdiff_t(rows) * whole.width, part.pixels.begin());
+    canvas.put_rows(kept.texture, whole.width, whole.height, kept.rows_up, part);
+    kept.rows_up += rows;
+    if (kept.rows_up < whole.height) continue;
+    Sheet& sheet = sheets_[kept.sprite.index].emplace(whole.width, whole.height);
+    sheet.texture = std::move(kept.texture);
+    kept.image.reset();
   }
 }
 
 void SpriteBank::take_in(Kept& kept) {
-  if (!kept.reading.valid()) return;
-  const SpriteInfo& about = info(kept.sprite);
-  const std::string file = sheet_file(about);
-  sheets_[kept.sprite.index].emplace(
-      grid_of(kept.reading.get(), file, about, about.frames, about.pixel));
+  if (kept.reading.valid()) {
+    const SpriteInfo& about = info(kept.sprite);
+    kept.image = grid_of(kept.reading.get(), sheet_file(about), about, about.frames, about.pixel);
+  }
+  if (!kept.image) return;
+  // Drawn before it was all up, it goes up whole now.
+  sheets_[kept.sprite.index].emplace(std::move(*kept.image));
+  kept.image.reset();
+  kept.texture.reset();
+  kept.rows_up = 0;
 }

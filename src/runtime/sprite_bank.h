@@ -43,7 +43,10 @@ class SpriteBank {
   struct Kept {
     Sprite sprite;
     Room here, home;
-    std::future<std::optional<Image>> reading;  // until the sheet is taken in
+    std::future<std::optional<Image>> reading;  // until it is read
+    std::optional<Image> image;                 // then until it is on the graphics card
+    std::shared_ptr<Texture> texture;           // as far as it has gone up
+    int rows_up = 0;
   };
   void take_in(Kept& kept);
 
