@@ -81,6 +81,8 @@ int main() {
     return 1;
   } catch (const std::exception& error) {
     pass_on_ending_signal();
+    // The temporary folder is gone by now, so a signal may end the game while its box is shown.
+    for (const int signal : {SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
     report_fatal_error(game.caption, error.what());
     return 1;
   }

@@ -4,6 +4,7 @@ Run under an X server, in an empty folder: endings.py GAME
 """
 
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -65,8 +66,36 @@ def a_signal_ends_the_game_and_removes_its_temporary_folder(temporary, number):
     assert not left, f"{left} is left behind after signal {number}"
 
 
+def a_signal_ends_the_game_while_its_error_box_is_shown(temporary):
+    """A damaged file of the game stops the start in a box; a signal still ends the game."""
+    with tempfile.TemporaryDirectory() as copy:
+        for part in GAME.parent.iterdir():  # the game beside its data, all but the guide shared
+            if part.name not in (GAME.name, "guide"):
+                (Path(copy) / part.name).symlink_to(part)
+        shutil.copy2(GAME, copy)
+        shutil.copytree(GAME.parent / "guide", Path(copy) / "guide")
+        page = Path(copy) / "guide" / "en.html"
+        text = bytearray(page.read_bytes())
+        text[len(text) // 2] ^= 0x20
+        page.write_bytes(bytes(text))
+        with open("stderr.txt", "w") as errors:
+            game = subprocess.Popen([Path(copy) / GAME.name], stderr=errors,
+                                    env={**os.environ, "TMPDIR": temporary})
+            wait_for("the words of the error", lambda: "damaged" in Path("stderr.txt").read_text())
+            time.sleep(2)  # the words come just before the box
+            assert game.poll() is None, f"the game ended with status {game.returncode} at once"
+            game.send_signal(signal.SIGTERM)
+            try:
+                game.wait(timeout=PATIENCE)
+            finally:
+                game.kill()
+    assert game.returncode == -signal.SIGTERM, f"the game ended with status {game.returncode}"
+    Path("stderr.txt").unlink()
+
+
 with tempfile.TemporaryDirectory() as temporary:
     a_failed_write_is_printed_and_ends_with_status_1(temporary)
     for number in (signal.SIGTERM, signal.SIGHUP):
         a_signal_ends_the_game_and_removes_its_temporary_folder(temporary, number)
+    a_signal_ends_the_game_while_its_error_box_is_shown(temporary)
 print("every ending was as it should be")
