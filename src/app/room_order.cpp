@@ -40,7 +40,7 @@ std::vector<RoomPlan> room_order() {
       {"sunflower_ne_battle", build_sunflower_ne_battle},
       {"fume_ne_battle", build_fume_ne_battle},
       {"flower_pot_tale", build_flower_pot_tale},
-      {"save", build_save_or_fake_title},
+      {"save", build_save},
       {"flower_pot_room", build_flower_pot_room},
       {"omg_flower_pot_tip", build_omg_flower_pot_tip},
       {"omg_flower_pot_battle", build_omg_flower_pot_battle},

@@ -12,8 +12,12 @@ double depth_by_walker(double y);
 /// frame lasts five; whoever is not moving shows the first.
 int walk_frame(const Instance& who, Facing facing, int frames_per_facing, int ticks);
 
-/// Keeps its depth by the walker's y.
+/// Keeps its depth by the walker's y. One who talks to Imp is `solid`: Imp cannot step onto the
+/// ground under his mask, though he can always step off it.
 class Figure : public Kind<Figure> {
+ public:
+  bool solid = false;
+
  protected:
   void on_step() override { depth = depth_by_walker(y); }
 };

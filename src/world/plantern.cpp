@@ -4,7 +4,10 @@
 #include "audio/sounds.h"
 #include "core/core.h"
 
-void obj_plantern_overworld::on_create() { sprite = spr_plantern_overworld; }
+void obj_plantern_overworld::on_create() {
+  sprite = spr_plantern_overworld;
+  solid = true;
+}
 
 void obj_plantern_overworld::set_off(Facing facing, Point direction) {
   move_direction = facing;

@@ -2,12 +2,22 @@
 
 #include "art/world.h"
 #include "core/core.h"
+#include "core/effects/screen_cover.h"
 #include "world/walker.h"
 
 namespace {
 
 constexpr double trigger_range = 20;
 constexpr int warp_frames = 22;
+constexpr double fade_step = 0.05;
+
+/// The door's count, drawn as black over the room: it rises by 0.05 a frame from 0 in the frame
+/// the warp begins, and is whole 20 frames later. Nothing in the room shows through it, the
+/// puzzle's heart included; the next room opens from black.
+class obj_door_fade : public Kind<obj_door_fade, ScreenCover> {
+  // It takes its first step in the frame it is made.
+  void on_create() override { start({.alpha = -fade_step, .fade = fade_step, .depth = -1000000}); }
+};
 
 }  // namespace
 
@@ -39,6 +49,7 @@ void obj_trigger_warp::on_alarm(int which) {
     // Between two tiles both fire, and the later one carries him.
     for (obj_trigger_warp& warp : each<obj_trigger_warp>()) warp.alarm[arrive] = 0;
     alarm[arrive] = warp_frames;
+    if (!exists<obj_door_fade>()) create<obj_door_fade>();
   } else {
     gs().whoseTurn = WhoseTurn::walking;
     go_to_room(room_target);

@@ -62,18 +62,25 @@ void obj_imp_overworld::walk() {
   const int down = key_held(Key::down) ? 1 : key_held(Key::up) ? -1 : 0;
   const int across = key_held(Key::left) ? -1 : key_held(Key::right) ? 1 : 0;
 
-  if (down != 0 && !blocked_at({0, down * stride})) y += down * stride;
-  if (across != 0 && !blocked_at({across * side_probe, 0})) {
+  const Point vertical{0, down * stride};
+  if (down != 0 && can_step(vertical, vertical)) y += vertical.y;
+  if (across != 0 && can_step({across * stride, 0}, {across * side_probe, 0})) {
     x += across * stride;
     const auto* room = first<OverworldRoom>();
-    const double drop = room ? across * room->slope_at(x) : 0;
-    if (drop != 0 && !blocked_at({0, drop})) y += drop;  // a wall would hold him fast
+    const Point drop{0, room ? across * room->slope_at(x) : 0};
+    if (drop.y != 0 && can_step(drop, drop)) y += drop.y;  // a wall would hold him fast
   }
   face(across, down);
 }
 
-bool obj_imp_overworld::blocked_at(Point offset) const {
-  return !touching<obj_block>(*this, position() + offset).empty();
+/// Walls are felt for `probe` ahead. Whoever stands in the way is met where the step ends, so
+/// that Imp never stands on his ground; one who has come to stand on Imp holds him nowhere.
+bool obj_imp_overworld::can_step(Point step, Point probe) const {
+  if (!touching<obj_block>(*this, position() + probe).empty()) return false;
+  for (const Figure& figure : touching<Figure>(*this, position() + step)) {
+    if (figure.solid && !touches(figure)) return false;
+  }
+  return true;
 }
 
 /// On a diagonal he faces along the room's longer side.

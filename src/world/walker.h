@@ -14,7 +14,7 @@ class obj_imp_overworld : public Kind<obj_imp_overworld, Walker> {
 
   void lead_camera() const;
   void walk();
-  bool blocked_at(Point offset) const;
+  bool can_step(Point step, Point probe) const;
   void face(int across, int down);
   void animate();
 

@@ -83,7 +83,8 @@ TEST(Title, ResetKeepsOnlyTheLanguageAndTheIntroFlag) {
   EXPECT_EQ(read_setting(Setting::PDC), 0);
 
   game.run(
-      "until black5.count 1 600\nexpect menu_text_index 0\nuntil room gate 90\nexpect gold 20");
+      "until black5.count 1 600\nuntil menu_text_index 0 90\nexpect room menu\n"
+      "until room gate 90\nexpect gold 20");
   EXPECT_TRUE(Surface::load(save_picture_file()));
 }
 
@@ -100,6 +101,18 @@ TEST(Title, TheEnglishMonologuesKeepTheirTiming) {
   TestGame game;
   EXPECT_EQ(auto_advance_time(start_text(), 30), 834);
   EXPECT_EQ(auto_advance_time(older_start_text(), 30), 830);
+}
+
+TEST(Title, EachMonologueIsTypedBeforeTheNewGameBegins) {
+  for (bool english : {true, false}) {
+    TestGame game;
+    gs().english = english;
+    game.run("room menu\nwait 55\npress down\npress z\nwait 1");
+    const int typing = game.frames_until(menu_text_done);
+    const int rest = game.frames_until([] { return current_room() == Room::gate; });
+    EXPECT_GT(typing, 0) << english;
+    EXPECT_GT(rest, 1) << english;
+  }
 }
 
 TEST(Replays, EachCardSavesItsPresetAndGoesToItsRoom) {
@@ -159,6 +172,23 @@ TEST(AfterBattle, TheFirstCardRestartsAndTheFourthLeadsToTheFlowerPot) {
     game.run("room room25\npress right\npress right\npress right\npress z");
     EXPECT_EQ(current_room(), room);
     EXPECT_EQ(gs().room_, Room::flower_pot_room);
+  }
+}
+
+TEST(AfterBattle, TheSignIsWrittenInThePlayersLanguageAlone) {
+  const std::string english = "Z on the first\r\ncard returns\r\nto the start";
+  const std::string chinese = "第一张卡片上\r\n按 Z 键\r\n即可回到开头";
+  for (bool in_english : {true, false}) {
+    TestGame game;
+    gs().english = in_english;
+    std::vector<std::string> drawn;
+    game.engine().on_text = [&](const Font&, std::string_view text, Point, const TextStyle&) {
+      drawn.emplace_back(text);
+    };
+    game.run("room room25\nwait 2");
+    EXPECT_GT(std::ranges::count(drawn, in_english ? english : chinese), 0) << in_english;
+    EXPECT_EQ(std::ranges::count(drawn, in_english ? chinese : english), 0) << in_english;
+    game.engine().on_text = nullptr;
   }
 }
 

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "audio/sounds.h"
 #include "core/core.h"
@@ -19,8 +19,9 @@ class BrokenWorld : public testing::Test {
     game.run("room room25\nwait 2\npress right\npress right\npress right\npress z");
   }
 
+  /// Past the pot's title, which meets him on his way in.
   void walk_to_the_save_point() {
-    game.run("until room flower_pot_room 400\nhold up\nwait 170\nrelease up\nwait 1");
+    game.run("until room flower_pot_room 400\npress z\nhold up\nwait 170\nrelease up\nwait 1");
   }
 
   TestGame game;
@@ -43,6 +44,49 @@ TEST_F(BrokenWorld, TheSlideBreaksByItselfAndSavesInTheBrokenWorld) {
     game.run("wait 1\nexpect room flower_pot_room\nexpect mus_tale.playing 0");
     EXPECT_EQ(window().caption, "TUSKMERE");
     EXPECT_EQ(load_save_data().ROOM, Room::flower_pot_room);
+  }
+}
+
+std::vector<std::string> lines_of(std::string_view text) {
+  std::vector<std::string> lines;
+  for (std::size_t end; (end = text.find("\r\n")) != text.npos; text.remove_prefix(end + 2)) {
+    lines.emplace_back(text.substr(0, end));
+  }
+  lines.emplace_back(text);
+  return lines;
+}
+
+/// The words without their last mark, which the retelling may change.
+std::string_view words_of(std::string_view line) {
+  for (std::string_view mark : {".", ",", "。", "，", "："}) {
+    if (line.ends_with(mark)) return line.substr(0, line.size() - mark.size());
+  }
+  return line;
+}
+
+TEST_F(BrokenWorld, TheSlideRetellsTheIntrosFirstSlideAndBreaksOffBeforeTheNames) {
+  for (bool english : {true, false}) {
+    SCOPED_TRACE(english);
+    gs().english = english;
+    game.run("room tale\nwait 2");
+    std::string first_slide = without_pauses(gs().menu_text_string);
+    for (std::size_t at; (at = first_slide.find("\r\n")) != first_slide.npos;) {
+      first_slide.replace(at, 2, english ? " " : "");
+    }
+    pick_zompot_card();
+    game.wait(2);
+    const std::string told = gs().menu_text_string;
+    const std::vector<std::string> lines = lines_of(without_pauses(told));
+
+    ASSERT_EQ(lines.size(), 5);
+    for (int line = 0; line < 3; ++line) {  // the date, the outbreak and the two scientists
+      EXPECT_THAT(first_slide, testing::HasSubstr(std::string(words_of(lines[line]))));
+    }
+    EXPECT_THAT(told, testing::HasSubstr("|||||||||\r\n"));
+    EXPECT_THAT(told, testing::Not(testing::HasSubstr("||||||||||")));
+    EXPECT_EQ(told.find("|||||||||"), told.find(lines[3]) + lines[3].size());
+    EXPECT_TRUE(told.ends_with(lines[4] + "|||")) << told;
+    EXPECT_LT(count_characters(lines[4]), count_characters(lines[2]));
   }
 }
 
@@ -125,12 +169,13 @@ TEST_F(BrokenWorld, TheTauntAnswersTheLastTryAndLeavesNoHiss) {
   EXPECT_TRUE(taunt().starts_with("Six helpers"));
 }
 
-TEST_F(BrokenWorld, BothWaysOutOfTheFakeTitleLeadToTheBrokenWorld) {
+TEST_F(BrokenWorld, TheFakeTitleMeetsHimFromTheSlideAndBothWaysOutEnterTheBrokenWorldAnew) {
   write_file(working_file("english_mode"), "");
   for (const bool switched : {false, true}) {
-    gs().room_ = Room::flower_pot_room;
+    pick_zompot_card();
+    game.run("until room flower_pot_room 400\nexpect obj_flower_pot_save.count 1");
     delete_save();
-    game.run(switched ? "room save\nwait 1\npress left" : "room save\nwait 1");
+    game.run(switched ? "press left" : "wait 1");
 
     std::vector<double> chosen;
     for (const menu_text_static& label : each<menu_text_static>()) {
@@ -138,9 +183,19 @@ TEST_F(BrokenWorld, BothWaysOutOfTheFakeTitleLeadToTheBrokenWorld) {
     }
     EXPECT_EQ(chosen, std::vector{switched ? 360.0 : 175.0});
 
-    game.run("press z\nexpect room flower_pot_room\nexpect Walker.y 800");
-    EXPECT_TRUE(save_exists());
+    game.run("hold up\nwait 5\nrelease up\nexpect Walker.y 800\npress z");
+    game.run(
+        "expect room flower_pot_room\nexpect obj_flower_pot_save.count 0\nexpect Walker.y 800");
+    EXPECT_EQ(gs().whoseTurn, WhoseTurn::walking);
+    EXPECT_EQ(load_save_data().ROOM, Room::flower_pot_room);
   }
+
+  // Another way in, such as Continue from the title, finds no title in the broken world; nor does
+  // one after the slide's room was left for somewhere else.
+  game.run("room menu\nwait 55\npress down\npress z\nexpect room flower_pot_room\nwait 1");
+  EXPECT_FALSE(exists<menu_text_static>());
+  game.run("room flower_pot_tale\nwait 1\nroom gate\nwait 1\nroom flower_pot_room");
+  game.run("expect obj_flower_pot_save.count 0");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "support/overworld_test.h"
+#include "world/figure.h"
 #include "world/spikes.h"
 
 namespace {
@@ -13,7 +14,13 @@ bool in_range(Point place, Point trigger) {
   return std::abs(place.x - trigger.x) <= 20 && std::abs(place.y - trigger.y) <= 20;
 }
 
-bool in_wall(Point place) { return !touching<obj_block>(walker(), place).empty(); }
+bool in_wall(Point place) {
+  if (!touching<obj_block>(walker(), place).empty()) return true;
+  for (const Figure& figure : touching<Figure>(walker(), place)) {
+    if (figure.solid) return true;  // he stands in the way
+  }
+  return false;
+}
 
 bool on_warp(Point place) {
   for (const obj_trigger_warp& warp : each<obj_trigger_warp>()) {
@@ -81,6 +88,18 @@ TEST_F(Layout, TheSquaresSpikesSealTheWayOn) {
   enter(Room::unsodded_room_1, {140, 435});
   game.wait(1);
   EXPECT_FALSE(reaches(reachable({140, 435}), {780, 60}));
+}
+
+TEST_F(Layout, PlanternStandsWhereHeLeavesEveryLeverAndTheWayBackInReach) {
+  gs().plot = 2;
+  enter(Room::unsodded_room_1, {140, 435});
+  game.wait(1);
+  ASSERT_EQ(count_of("WatchingPlantern"), 1);
+  const Places places = reachable({140, 435});
+  for (const Point lever : {Point{140, 215}, {220, 215}, {300, 215}}) {
+    EXPECT_NE(std::ranges::find(places, lever), places.end()) << lever.x;
+  }
+  EXPECT_TRUE(reaches(places, {140, 460}));
 }
 
 TEST_F(Layout, EveryBowlingKeyIsInReachButTheLastOnlyByWayOfTheFirst) {

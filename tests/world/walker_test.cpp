@@ -1,5 +1,8 @@
+#include <fmt/core.h>
+
 #include "battle/blackout.h"
 #include "support/overworld_test.h"
+#include "world/plantern.h"
 
 class Walking : public OverworldTest {};
 
@@ -81,4 +84,68 @@ TEST_F(Walking, AWarpReachesTwentyPixelsAndTheLaterOfTwoTilesWins) {
   EXPECT_EQ(current_room(), Room::flower_pot_meeting);
   EXPECT_EQ(walker().position(), (Point{340, 675}));
   EXPECT_EQ(walker().move_direction, Facing::up);
+}
+
+/// How bright the picture is on average, from 0 to 255.
+double brightness(const Image& picture) {
+  double sum = 0;
+  for (const Pixel& pixel : picture.pixels) {
+    sum += (pixel.color.red + pixel.color.green + pixel.color.blue) / 3.0;
+  }
+  return sum / std::ssize(picture.pixels);
+}
+
+TEST_F(Walking, ADoorFadesToBlackAsItCountsAndTheNextRoomOpensFromBlack) {
+  game.run("set mobile 0\nwait 20");  // the touch keys stay bright, and the gate has faded in
+  stand({320, 40});
+  game.wait(1);
+  const double lit = brightness(game.picture());
+  game.run("expect whoseTurn none\nexpect obj_door_fade.alpha 0\nwait 9");
+  EXPECT_NEAR(brightness(game.picture()) / lit, 0.5, 0.01);
+  game.wait(9);
+  EXPECT_EQ(brightness(game.picture()), 0);
+  EXPECT_EQ(brightness(game.picture()), 0);
+  game.run("expect room gate");
+
+  const double first = brightness(game.picture());
+  game.run("expect room flower_pot_meeting\nexpect black4.alpha 0.95\nwait 30");
+  EXPECT_NEAR(first / brightness(game.picture()), 0.05, 0.01);
+}
+
+TEST_F(Walking, PlanternHoldsHisGroundOnEverySideAndStepsOffImpWithoutHoldingHim) {
+  gs().plot = 2;  // he watches the levers
+  enter(Room::unsodded_room_1, {140, 435});
+  const Figure& plantern = the<obj_plantern_overworld>();
+  ASSERT_EQ(plantern.position(), (Point{180, 280}));
+  const struct {
+    Point start;
+    const char* key;
+    Point stop;
+  } cases[] = {
+      {{100, 280}, "right", {152, 280}},
+      {{260, 280}, "left", {212, 280}},
+      {{180, 200}, "down", {180, 268}},
+      {{180, 340}, "up", {180, 296}},
+  };
+  for (const auto& [start, key, stop] : cases) {
+    stand(start);
+    game.run(fmt::format("hold {0}\nwait 30\nrelease {0}", key));
+    EXPECT_EQ(walker().position(), stop) << key;
+    EXPECT_FALSE(walker().touches(plantern)) << key;
+  }
+
+  stand({180, 280});  // where a scene might leave him
+  game.run("hold left\nwait 5\nrelease left");
+  EXPECT_EQ(walker().x, 160);
+}
+
+TEST_F(Walking, EveryoneWhoTalksInTheOverworldIsSolid) {
+  for (const char* kind : {"obj_flower_pot_overworld", "obj_plantern_overworld",
+                           "obj_sun_shroom_overworld", "obj_peashooter_overworld"}) {
+    enter(Room::walking_test, {200, 240});
+    game.run(fmt::format("spawn {} 400 240\nhold right\nwait 45\nrelease right", kind));
+    const Figure& figure = the<Figure>();
+    EXPECT_FALSE(walker().touches(figure)) << kind;
+    EXPECT_GT(walker().bounds().right + 4, figure.bounds().left) << kind;
+  }
 }

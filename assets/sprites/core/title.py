@@ -178,8 +178,9 @@ def spr_tick():
 def spr_room25_backdrop():
     """The after-battle room, 640 x 480, placed at (0, 0), behind everything.
 
-    Its signs say that Z on the first card returns to the start. The chooser belongs at (320, 256)
-    and spr_logo at x 320; the rows of the chooser's title and key help are left dark.
+    Its sign, whose board spans (4, 12) to (188, 120), is left blank for the room to write on in
+    the player's language. The chooser belongs at (320, 256) and spr_logo at x 320; the rows of the
+    chooser's title and key help are left dark.
     """
     picture = sky(
         Picture(320, 240, BLACK), (DUSK[3], DUSK[2], DUSK[0], NIGHT_WATER), (0, 0, 320, 76)
@@ -191,12 +192,7 @@ def spr_room25_backdrop():
     for x in (6, 22, 298, 314):
         reeds(picture, x, 240, 40, x, THICKET.mid)
     tufts(picture, 30, 2, (0, 228, 320, 9), (GRASS.mid,))
-    for left, words in (
-        (2, "Z on the first\ncard returns\nto the start"),
-        (226, "在第一张卡片上\n按 Z 键\n即可回到开头"),
-    ):
-        for x in (left + 14, left + 77):
-            picture.fill(rect(x, 0, 1, 8), SAND.dark)
-        plank(picture, left, 6, 92, 49, mix(WOOD, INK, 0.3))
-        picture.centre(lettering(words, PAPER.light, 12), left + 46, 30)
+    for x in (16, 79):
+        picture.fill(rect(x, 0, 1, 8), SAND.dark)
+    plank(picture, 2, 6, 92, 54, mix(WOOD, INK, 0.3))
     return picture

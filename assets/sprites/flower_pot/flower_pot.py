@@ -278,9 +278,12 @@ def spr_flower_pot_dialog():
     return [flower_pot(face) for face in FACES[:9]]
 
 
-@sprite(origin=(26, 42))
+@sprite(origin=(26, 42), mask=Box(8, 32, 44, 46))
 def spr_flower_pot_overworld():
-    """Waiting on the ground with its shadow; one frame, origin under its foot."""
+    """Waiting on the ground with its shadow; one frame, origin under its foot.
+
+    The mask is the ground it stands on, where Imp cannot.
+    """
     pot = grid(
         """
         .....PPP..............

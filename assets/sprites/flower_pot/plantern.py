@@ -159,8 +159,11 @@ def walking_plantern(facing, step):
     return picture.mirrored() if facing == 1 else picture
 
 
-@sprite(origin=(28, 68))
+@sprite(origin=(28, 68), mask=Box(14, 58, 46, 72))
 def spr_plantern_overworld():
-    """56 x 72 with halo and shadow, origin at the foot. Two frames each: down, up, left, right."""
+    """56 x 72 with halo and shadow, origin at the foot. Two frames each: down, up, left, right.
+
+    The mask is the ground under his leaves, where Imp cannot stand.
+    """
     frames = [walking_plantern(facing, step) for facing in range(3) for step in range(2)]
     return frames + [frame.mirrored() for frame in frames[4:]]

@@ -47,9 +47,10 @@ def walker(facing, step):
     return (picture.mirrored() if facing == 3 else picture).outlined()
 
 
-@sprite(origin=(44, 40))
+@sprite(origin=(44, 40), mask=Box(6, 30, 34, 40))
 def spr_sun_shroom_overworld():
-    """40 x 40. Frame = facing (down, up, left, right) x 2 + step.
+    """40 x 40. Frame = facing (down, up, left, right) x 2 + step. The mask is the ground under his
+    feet, where Imp cannot stand.
 
     The origin lies 24 px to the right of his feet: Imp stops 20 px from it, and would hide him.
     """

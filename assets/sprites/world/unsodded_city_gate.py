@@ -174,8 +174,9 @@ def spr_room_unsodded_city_gate():
         rect(-20, 232, 360, 220) | ellipse(20, 205, 75, 40) | ellipse(300, 215, 60, 26), size, 8, 1
     )
     cover(picture, grass, lawn(size, 21), SOIL.dark)
+    # Strips unrolled from the rolls lie flat on the earth, to be walked over: no outline, no shadow.
     for x, y, length in ((50, 128, 62), (50, 148, 44), (226, 168, 50), (242, 188, 34)):
-        cover(picture, rect(x, y, length, 11), lawn(size, x + y, mix(GRASS, LEAF, 0.25)), SOIL.dark)
+        cover(picture, rect(x, y, length, 11), lawn(size, x + y, mix(GRASS, LEAF, 0.25)))
     road = worn(
         curve([(160, 60), (160, 240), (156, 330), (160, 440)], 40) | ellipse(160, 86, 52, 26), size
     )

@@ -87,9 +87,12 @@ def walker(facing, step):
     return (picture.mirrored() if facing == 3 else picture).outlined()
 
 
-@sprite(origin="bottom")
+@sprite(origin="bottom", mask=Box(10, 54, 42, 64))
 def spr_peashooter_overworld():
-    """52 x 64, origin between the feet. Frame = facing (down, up, left, right) x 2 + step."""
+    """52 x 64, origin between the feet. Frame = facing (down, up, left, right) x 2 + step.
+
+    The mask is the ground under his feet, where Imp cannot stand.
+    """
     return [walker(facing, step) for facing in range(4) for step in range(2)]
 
 

@@ -88,6 +88,16 @@ void play_card(Card card) {
   }
 }
 
+/// Writes on the backdrop's blank sign what confirm on the first card does.
+void write_on_the_sign() {
+  constexpr Color paper{248, 240, 208};
+  constexpr Point middle{96, 66};
+  draw_text(gs().english ? data_font : menu_font,
+            tr("Z on the first\r\ncard returns\r\nto the start",
+               "第一张卡片上\r\n按 Z 键\r\n即可回到开头"),
+            middle.x, middle.y, {.fill = paper, .align = Align::center, .valign = VAlign::middle});
+}
+
 /// The older chooser. Its frame is the selected card.
 class obj_battle_chooser : public Kind<obj_battle_chooser> {
   enum Alarm { play };
@@ -116,6 +126,7 @@ class obj_battle_chooser : public Kind<obj_battle_chooser> {
   void on_alarm(int) override { play_card(static_cast<Card>(selected())); }
 
   void on_draw() override {
+    write_on_the_sign();
     const TextStyle style{.fill = colors::interface_green,
                           .align = Align::center,
                           .line_height = by_language(30.0, 36.0)};

@@ -19,13 +19,13 @@ void draw_disclaimer() {
                                    "\t\town. No real plant was harmed.\r\n"
                                    "\t\tPress C for the player's guide:\r\n\t\t",
                                    "《獠牙泽》受到许多弹幕与剧情游戏的启发，\r\n"
-                                   "故事、画面和音乐均为原创。\r\n"
+                                   "故事、画面、音乐均为原创，没有真植物受伤。\r\n"
                                    "按 C 键打开玩家指南：\r\n") +
                                 guide_page();
   const std::string warning =
       tr("Warning: \r\nThere might be a few flashing images\r\n"
          "and jumpscares. If you have epilepsy, \r\nclose your game at once!",
-         "警告：\r\n游戏中有闪烁画面和突然的惊吓。\r\n如果你患有癫痫，请立即关闭游戏！");
+         "警告：\r\n游戏中可能有一些闪烁画面和突然的惊吓。\r\n如果你患有癫痫，请立即关闭游戏！");
   const double left = by_language(25, 20);
   const double line_height = by_language(35, 36);
 

@@ -11,11 +11,12 @@ namespace {
 // One for each frame of spr_tale. The last two slides need no words.
 // clang-format off
 constexpr std::array<Bilingual, 9> sentences = {{
-    {"Once, one garden held us all:|||\r\nthe plants above,|| the buried below,||\r\n"
-     "snug under the same green quilt.",
-     "从前，|一座花园住着所有人：|||\r\n草木在上，||长眠者在下，||\r\n盖着同一床绿被子。"},
+    {"Year 40 before the Wall,||\r\na plague broke out|| that woke the dead.|||\r\n"
+     "Two scientists lived through it,||\r\nand sowed one garden for us all.",
+     "筑墙前第四十年，||\r\n一场瘟疫爆发，|连死者都被唤醒。|||\r\n"
+     "有两位科学家挺了过来，||\r\n为我们所有人种下了一座花园。"},
     {"Each dusk the buried got up\r\nto water the beds,|||\r\nand the plants hung out lanterns\r\n"
-     "so that nobody would trip.",
+     "so that nobody would trip\r\nand lose an arm.",
      "每到黄昏，|长眠者起身浇水，|||\r\n草木便挂起灯笼，||\r\n免得谁摔掉了胳膊。"},
     {"Then came a summer without rain.|||||\r\nIt came down to one can of water,||\r\n"
      "and two hands on the handle.",

@@ -43,14 +43,17 @@ std::string start_text() {
       "\r\n\tso no one says how you grow.|||"
       "\r\n\tYour fate is in your own hands.||||"
       "\r\n\tNow,|| rise. ",
-      // Kept short: the Chinese wait allows one frame a character, and typing takes two.
-      "||||\n小鬼……|||醒醒。|||"
-      "\n灯亮了，|园门没锁。|||"
-      "\n他们会叫你杂草。|||"
-      "\n可没人种下你，|"
-      "\n也就没人管你怎么长。||||"
+      // Where the English takes two lines the Chinese takes one: its wait allows one frame a
+      // character while typing takes two, and the words must end before the new game begins.
+      "||||"
+      "\n小鬼……|||Imp。|||"
+      "\n沼泽里很暖和，|我知道。|||"
+      "\n可灯都亮了，|园门也没锁。|||"
+      "\n有人会叫你杂草，||有人叫得更难听。|||"
+      "\n对他们温柔点，||或者别。|||"
+      "\n没人种下你，|也就没人管你怎么长。|||"
       "\n命运在你自己手里。||||"
-      "\n起来吧。");
+      "\n现在，||起来吧。");
 }
 
 std::string older_start_text() {

@@ -53,7 +53,7 @@ class training_encounter : public Kind<training_encounter, Encounter> {
           line(kindly, "Stop the pointer near the middle, and the blow lands harder.",
                "让指针停在正中间，\n这一下就会更重。"),
           line(worried, "Only...| the others bruise, you know.| We all do.",
-               "只是……|外头那些\n可没他这么结实，|\n碰一下就是一块疤。"),
+               "只是……|\n别人可是会磕青的，\n你知道吧。|\n我们都会。"),
           line(same_face, "", ""), your_move()}},
     };
     // Nobody attacks here, so every later turn comes straight back.

@@ -59,7 +59,7 @@ class fume_encounter : public Kind<fume_encounter, Encounter> {
       line(grim, "I was spared once.| They left me in the dark to drip.",
            "我也被饶恕过一回。|\n他们把我留在暗处，\n一滴一滴地化。"),
       line(glaring, "Never.|| Again.",
-           "绝不会，||\n再有下次。", 30),
+           "绝不。||\n再也不会。", 30),
       waiting_cue("#m", turn_on_mercy),
       my_turn_cue([] { fume().frame = glaring; }),
     }}};

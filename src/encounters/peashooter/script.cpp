@@ -45,7 +45,7 @@ Script first_phase(Attempt attempt) {
            "今晚数得很快。|\n只剩四盏，|\n都在我身后。"),
       challenge(attempt),
       he_attacks(),
-      line(wry, "Still there.| Pity.| That's the one that saves me a report.",
+      line(wry, "Still there.| Pity.| That volley usually saves me a report.",
            "还站着。|可惜。|\n平时打完这一轮，\n报告都不用写。"),
       your_turn(),
     }},

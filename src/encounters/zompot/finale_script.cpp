@@ -51,7 +51,7 @@ FinaleScript last_offer() {
 FinaleScript help_road() {
   static constexpr FinaleEntry entries[] = {
       say(smug, salesman, "Hear that?|| Me neither.||\r\nNot a single taker.",
-          "听见了吗？||我也没有。||\r\n一个搭理你的都没有。"),
+          "听见了吗？||我也没听见。||\r\n一个搭理你的都没有。"),
       say(grin, monster, "Closing time, sprout.||\r\nHold still.",
           "打烊了，小苗。||\r\n站好，别动。"),
       false_kill,

@@ -14,15 +14,15 @@ namespace {
 
 // The text is cut just before the last of its nine pauses, which is where a key jumps to.
 constexpr Bilingual opening = {
-    "Once, one garden held us all.|\r\n"
-    "In Year 87 the blight broke out.\r\n"
+    "Year 40 before the Wall,|\r\n"
+    "a plague broke out.\r\n"
     "Two scientists lived through it.\r\n"
     "Their names were||||||||",
-    "从前，|一座花园住着所有人。\r\n"
-    "筑墙后第八十七年，枯萎病爆发，\r\n"
-    "只活下来两位科学家，\r\n"
+    "筑墙前第四十年，|\r\n"
+    "一场瘟疫爆发。\r\n"
+    "有两位科学家挺了过来。\r\n"
     "他们名叫||||||||"};
-constexpr Bilingual last_line = {"|\r\nThey are all dead.|||", "|\r\n都死了。|||"};
+constexpr Bilingual last_line = {"|\r\nThey are both dead.|||", "|\r\n他们俩都死了。|||"};
 
 constexpr std::array<Bilingual, 5> captions = {{
     {"IT'S", "是"},
@@ -126,5 +126,6 @@ class obj_flower_pot_tale : public Kind<obj_flower_pot_tale> {
 
 void build_flower_pot_tale() {
   create<obj_flower_pot_tale>(320, 140);
+  promise_fake_title();
   mm_play(mus_tale);
 }

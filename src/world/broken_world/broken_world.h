@@ -6,5 +6,7 @@ void build_flower_pot_tale();
 void build_flower_pot_room();
 void build_omg_flower_pot_tip();
 
-/// The older title's room, which the pot takes over while play resumes in its world.
-void build_save_or_fake_title();
+/// The broken slide leaves word for the broken world, which shows the pot's title over itself on
+/// that entry alone. The title's Continue enters the room anew, without it.
+void promise_fake_title();
+void place_promised_fake_title();

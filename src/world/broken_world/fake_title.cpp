@@ -1,8 +1,8 @@
-// The pot's own title menu, where both ways lead to the same place.
+// The pot's own title menu, where both ways lead to the same place. It stands in the broken world
+// when the player comes in from the broken slide, as the real title follows the real intro.
 #include "art/world.h"
 #include "audio/sounds.h"
 #include "core/core.h"
-#include "core/front_end/front_end.h"
 #include "core/save_file.h"
 #include "core/typewriter.h"
 #include "core/walker.h"
@@ -56,9 +56,20 @@ class obj_flower_pot_save : public Kind<obj_flower_pot_save> {
   Ref<menu_text_static> labels[2];
 };
 
+/// Goes along from the broken slide into the next room, and is gone from any other.
+class FakeTitleAhead : public Kind<FakeTitleAhead> {
+  void on_create() override { persistent = true; }
+  void on_step() override {
+    if (current_room() != Room::flower_pot_tale) destroy();
+  }
+};
+
 }  // namespace
 
-void build_save_or_fake_title() {
-  if (gs().room_ != Room::flower_pot_room) return build_save();
+void promise_fake_title() { create<FakeTitleAhead>(); }
+
+void place_promised_fake_title() {
+  if (!exists<FakeTitleAhead>()) return;
+  destroy_all<FakeTitleAhead>();
   create<obj_flower_pot_save>();
 }

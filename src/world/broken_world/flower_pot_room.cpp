@@ -90,4 +90,5 @@ void build_flower_pot_room() {
   create<obj_flower_pot_save_point>(320, 140);
   gs().whoseTurn = WhoseTurn::walking;
   if (gs().room_ == Room::language) create<black4>();  // on the pot's own road it is a hard cut
+  place_promised_fake_title();
 }

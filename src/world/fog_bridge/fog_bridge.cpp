@@ -15,6 +15,7 @@ class obj_sun_shroom_overworld : public Kind<obj_sun_shroom_overworld, WalkingFi
 
   void on_create() override {
     sprite = spr_sun_shroom_overworld;
+    solid = true;
     alarm[turn_to_imp] = 2;
   }
   void on_alarm(int) override { move_direction = Facing::right; }

@@ -13,7 +13,10 @@ namespace {
 constexpr Point moonlit_spot{320, 260};
 
 class obj_flower_pot_overworld : public Kind<obj_flower_pot_overworld, Figure> {
-  void on_create() override { sprite = spr_flower_pot_overworld; }
+  void on_create() override {
+    sprite = spr_flower_pot_overworld;
+    solid = true;
+  }
   void on_step() override {
     if (gs().plot > plots::new_game) destroy();
     Figure::on_step();

@@ -15,6 +15,7 @@ using enum obj_peashooter_battle_head::Face;
 class obj_peashooter_overworld : public Kind<obj_peashooter_overworld, WalkingFigure> {
   void on_create() override {
     sprite = spr_peashooter_overworld;
+    solid = true;
     move_direction = Facing::left;
   }
   void on_draw() override { draw_in_moonlight(*this); }
@@ -72,7 +73,7 @@ class obj_peashooter_dialog : public Kind<obj_peashooter_dialog, Talker> {
     return {
         line(eyes_closed,
              "My pod's lighter than it\nshould be,| and you know\nwhere the loose tile is.",
-             "我的豆荚比平时轻，|\n而你知道哪块砖是松的。"),
+             "我的豆荚比平时轻，|\n而你知道哪片瓦是松的。"),
         line(grieving, "So I stopped you,| and\nyou climbed all those\nstairs again.",
              "这么说，我拦住过你，|\n你却还是不死心，\n又爬了一遍楼。"),
         line(wry, "All right.| I'm paid by\nthe night.| Once more.",
