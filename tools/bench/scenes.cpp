@@ -110,6 +110,10 @@ bool time_scenes(const std::vector<std::string>& script_files) {
   };
   std::vector<Judged> judged;
   for (const auto& [name, scene] : scenes) {
+    // A scene of a few frames, such as a room passed through, has no median to speak of; the rule
+    // for the slowest frame still holds it.
+    constexpr std::size_t fewest_frames = frames_per_second;
+    if (scene.frames.size() < fewest_frames) continue;
     // A glitch or a capture is weighed against the capture's floor, and the rest against the
     // bullets'. A short scene has too few floor frames of its own, and takes those of the run.
     const Floor kind =
@@ -124,8 +128,10 @@ bool time_scenes(const std::vector<std::string>& script_files) {
 
   constexpr int always_listed = 12;
   bool passed = true;
-  fmt::print("the heaviest of {} scenes, against the floor of the bullets or of a capture:\n",
-             judged.size());
+  fmt::print(
+      "the heaviest of {} scenes of a second or more, against the floor of the bullets or of a "
+      "capture:\n",
+      judged.size());
   for (int rank = 0; const Judged& scene : judged) {
     const double limit = scene.name == final_turn_name ? final_turn_limit
                          : scene.kind == capture       ? capture_scene_limit

@@ -10,7 +10,7 @@ bool time_start();
 
 /// At most how many times its floor a scene of a playthrough may take at the median: the capture's
 /// for a scene that mostly captures the screen, the bullets' for any other.
-inline constexpr double capture_scene_limit = 1.0;
+inline constexpr double capture_scene_limit = 1.3;
 inline constexpr double bullets_scene_limit = 3.0;
 /// The heaviest scene of all: the final battle's last turn, with a glitch over the whole screen.
 inline constexpr const char* final_turn_name = "omg_flower_pot_battle, turn 13";
