@@ -5,6 +5,7 @@
 #include "audio/sounds.h"
 #include "core/fonts.h"
 #include "core/game_state.h"
+#include "core/save_file.h"
 #include "world/walker.h"
 
 GameDefinition tuskmere() {
@@ -12,5 +13,6 @@ GameDefinition tuskmere() {
   return {
       "TUSKMERE",       room_order(),
       sprite_catalog(), sound_catalog(),
-      game_state(),     {&en_font, &en_font_say, &menu_font, &say_font, &data_font, &error_font}};
+      game_state(),     {&en_font, &en_font_say, &menu_font, &say_font, &data_font, &error_font},
+      player_files()};
 }

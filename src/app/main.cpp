@@ -1,5 +1,8 @@
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -26,7 +29,24 @@ class Metronome {
   Clock::time_point due_ = Clock::now();
 };
 
-void play(const GameDefinition& game) {
+volatile std::sig_atomic_t ending_signal = 0;
+
+/// The frame loop ends the game, so that the temporary folder is removed as on any other way out.
+void note_ending_signal(int signal) { ending_signal = signal; }
+
+void end_on_signals() {
+  for (const int signal : {SIGTERM, SIGHUP}) std::signal(signal, note_ending_signal);
+}
+
+/// Ends as the signal would have ended the game without a handler, for whoever started it.
+void pass_on_ending_signal() {
+  if (ending_signal == 0) return;
+  std::signal(ending_signal, SIG_DFL);
+  std::raise(ending_signal);
+}
+
+/// Nothing, or the error that the error screen showed until the game ended.
+std::optional<std::string> play(const GameDefinition& game) {
   const std::unique_ptr<Display> display = Display::open_window(game.caption);
   const std::unique_ptr<SoundCard> card = open_sound_card();
   const PrivateFolder temporary;
@@ -38,22 +58,29 @@ void play(const GameDefinition& game) {
   engine.start();
   engine.warm_up();
 
-  for (Metronome metronome; engine.running(); metronome.wait(engine.window.frame_rate)) {
+  for (Metronome metronome; engine.running() && ending_signal == 0;
+       metronome.wait(engine.window.frame_rate)) {
     display->poll(engine.input);
     engine.run_frame(Engine::Picture::made);
     display->obey(engine.window);
     display->present(*engine.canvas.screen().texture);
   }
+  return engine.last_error;
 }
 
 }  // namespace
 
 int main() {
   const GameDefinition game = tuskmere();
+  end_on_signals();
   try {
-    play(game);
-    return 0;
+    const std::optional<std::string> error = play(game);
+    pass_on_ending_signal();
+    if (!error) return 0;
+    std::fprintf(stderr, "%s\n", error->c_str());
+    return 1;
   } catch (const std::exception& error) {
+    pass_on_ending_signal();
     report_fatal_error(game.caption, error.what());
     return 1;
   }

@@ -5,7 +5,7 @@
 #include "core/core.h"
 
 namespace {
-constexpr Rect picture{20, 60, 620, 260};
+constexpr Rect picture = backdrop_picture;
 constexpr double half_frame_line = 2;
 }  // namespace
 

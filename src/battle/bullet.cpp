@@ -16,7 +16,7 @@ void Bullet::hurt() const {
   const std::optional<double> strength = encounter().power_of(*this);
   if (!strength) return;
   hit_box().expose_to(temperature);
-  const bool shock = temperature == Temperature::cold && gs().hot;
+  const bool shock = temperature == Temperature::cold && harder_when_hot && gs().hot;
   hit(*strength + (shock ? gs().lv / 2.0 : 0));
 }
 

@@ -17,7 +17,8 @@ class Prop : public Kind<Prop> {
 class Bullet : public Kind<Bullet, Prop> {
  public:
   Temperature temperature = Temperature::plain;
-  bool blockable = false;  // the green soul's spear destroys it
+  bool harder_when_hot = true;  // a cold one hits a hot soul lv / 2 harder
+  bool blockable = false;       // the green soul's spear destroys it
 
   /// By default the enemy's `atk`.
   virtual double power() const;
@@ -27,7 +28,7 @@ class Bullet : public Kind<Bullet, Prop> {
   virtual void on_contact();
 
  protected:
-  /// Heats or chills the soul, then hits it. Cold hits a hot soul harder.
+  /// Heats or chills the soul, then hits it.
   void hurt() const;
 };
 

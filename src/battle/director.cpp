@@ -3,6 +3,7 @@
 #include "art/battle.h"
 #include "audio/sounds.h"
 #include "battle/arena.h"
+#include "battle/backdrop.h"
 #include "battle/encounter.h"
 #include "battle/soul.h"
 #include "battle/turns.h"
@@ -103,8 +104,11 @@ void obj_dialog::play(const Cue& cue) {
 void obj_dialog::on_step() {
   if (!visible) return;
   scale_x = say_obj->x + bubble_reach >= screen_width ? -1 : 1;
-  // A speaker who wanders to the right must not push the words off the screen.
-  x = std::min(say_obj->x + 70 * scale_x, scale_x > 0 ? screen_width - bubble_reach : 600.0);
+  // A speaker who wanders to the right must not push the bubble past the backdrop's frame.
+  const SpriteInfo& bubble_sheet = sprite.info();
+  const double rightmost =
+      backdrop_picture.right - backdrop_rim - (bubble_sheet.width - bubble_sheet.origin_x);
+  x = std::min(say_obj->x + 70 * scale_x, scale_x > 0 ? rightmost : 600.0);
   y = say_obj->y;
 
   say_text* bubble = first<say_text>();

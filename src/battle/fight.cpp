@@ -13,6 +13,25 @@ namespace {
 constexpr double board_middle = 320;
 constexpr double sweep = 270;
 
+/// Draws what of an unscaled, unturned sprite lies inside the box, cut at whole pixels of its
+/// sheet, so that whatever the box leaves of it keeps its pixels square.
+void draw_inside_box(const Instance& self) {
+  const SpriteInfo& sheet = self.sprite.info();
+  const Point corner{self.x - sheet.origin_x, self.y - sheet.origin_y};
+  const Rect open = inside_box();
+  const auto cut = [&](double from, double to, double start, double length) {
+    const double pixel = sheet.pixel;
+    return std::pair{std::clamp(std::ceil((from - start) / pixel) * pixel, 0.0, length),
+                     std::clamp(std::floor((to - start) / pixel) * pixel, 0.0, length)};
+  };
+  const auto [left, right] = cut(open.left, open.right, corner.x, sheet.width);
+  const auto [top, bottom] = cut(open.top, open.bottom, corner.y, sheet.height);
+  if (right <= left || bottom <= top) return;
+  draw_sprite_part(self.sprite, {left, top, right, bottom}, corner.x + left, corner.y + top,
+                   {.frame = self.frame, .tint = self.tint, .alpha = self.alpha});
+}
+
+/// As the box closes in after the strike, it fades and keeps to what the box leaves open.
 class fight_board : public Kind<fight_board> {
  public:
   bool fight_end = false;
@@ -23,10 +42,9 @@ class fight_board : public Kind<fight_board> {
     depth = depths::buttons;
   }
   void on_step() override {
-    if (!fight_end) return;
-    scale_x = (gs().right - gs().left) / (menu_box.right - menu_box.left);
-    fade_by(0.1);
+    if (fight_end) fade_by(0.1);
   }
+  void on_draw() override { draw_inside_box(*this); }
 };
 
 /// A strike from the moment it lands until its target, if dead, has left the lists.
@@ -142,7 +160,7 @@ void fight_pointer::on_step() {
 }
 
 void fight_pointer::on_draw() {
-  draw_self();
+  draw_inside_box(*this);
   if (!stopped_ || flash_ >= 1) return;
   draw_sprite(sprite, x, y, {.scale_x = 1 + flash_, .scale_y = 1 + flash_, .alpha = 1 - flash_});
 }

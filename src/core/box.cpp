@@ -72,14 +72,22 @@ void box::on_alarm(int which) {
   }
 }
 
+Rect inside_box() {
+  const auto [left, right, top, bottom] = box_edges();
+  return {std::min(left, right) + half_line, std::min(top, bottom) + half_line,
+          std::max(left, right) - half_line, std::max(top, bottom) - half_line};
+}
+
 void box::on_end_step() { depth = in_puzzle() ? -3 : 0; }
 
-void box::on_draw() {
+void draw_box_frame(double alpha) {
   const auto [left, right, top, bottom] = box_edges();
   outline_rect({std::min(left, right) - half_line, std::min(top, bottom) - half_line,
                 std::max(left, right) + half_line, std::max(top, bottom) + half_line},
                2 * half_line, colors::interface_green, alpha);
 }
+
+void box::on_draw() { draw_box_frame(alpha); }
 
 void box_background::on_end_step() { depth = in_puzzle() ? -1 : 2; }
 

@@ -16,6 +16,10 @@ inline constexpr BoxEdges square_box{254, 389, 255, 390};
 inline constexpr BoxEdges hidden_box{-10, -10, -10, -10};
 
 BoxEdges box_edges();
+/// What the frame's line leaves open.
+Rect inside_box();
+/// The frame's line, as the box draws it. Also for a cover that must leave the box readable.
+void draw_box_frame(double alpha);
 
 /// Jumps there, and ends any easing.
 void set_box(BoxEdges target);

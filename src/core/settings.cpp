@@ -6,6 +6,7 @@
 
 #include "core/language.h"
 #include "core/room_table.h"
+#include "core/save_file.h"
 #include "core/stats.h"
 #include "runtime/files.h"
 
@@ -81,6 +82,11 @@ std::string SaveSummary::title_text() const {
 }
 
 SaveSummary load_save_data() {
+  // The save and its summary are two files, and a game stopped between their writes leaves the
+  // summary one save behind or ahead. What is shown is what Continue loads.
+  if (const std::optional<PlayerRecord> saved = saved_record()) {
+    return {saved->name, saved->lv, saved->time, saved->room_, saved->pe, saved->ge};
+  }
   const IniFile file(settings_file());
   const int room = read(file, {"PLAYER", "ROOM", room_count - 1, static_cast<int>(Room::gate)});
   return {

@@ -1,7 +1,10 @@
 #include <SDL_image.h>
+#include <zlib.h>
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
@@ -21,17 +24,54 @@ std::optional<Image> to_image(SdlSurface surface) {
   return image;
 }
 
+namespace {
+
+constexpr std::string_view png_signature = "\x89PNG\r\n\x1a\n";
+
+std::uint32_t big_endian(std::string_view bytes) {
+  std::uint32_t value = 0;
+  for (const char byte : bytes.substr(0, 4)) value = value << 8 | static_cast<unsigned char>(byte);
+  return value;
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> png_size(const std::string& file) {
+  // The signature, then the header chunk: its length, its type, the width and the height.
+  std::string start(png_signature.size() + 16, '\0');
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream.read(start.data(), std::ssize(start))) return std::nullopt;
+  const std::string_view header = std::string_view(start).substr(png_signature.size());
+  if (!start.starts_with(png_signature) || big_endian(header) != 13 ||
+      header.substr(4, 4) != "IHDR") {
+    return std::nullopt;
+  }
+  const std::uint32_t width = big_endian(header.substr(8));
+  const std::uint32_t height = big_endian(header.substr(12));
+  constexpr std::uint32_t largest = 1 << 30;
+  if (width == 0 || height == 0 || width > largest || height > largest) return std::nullopt;
+  return std::pair(static_cast<int>(width), static_cast<int>(height));
+}
+
 bool png_is_whole(const std::string& file) {
-  constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
-  constexpr std::string_view last_chunk{"\0\0\0\0IEND\xae\x42\x60\x82", 12};
-  std::ifstream stream(file, std::ios::binary | std::ios::ate);
-  const std::streamoff size = stream.tellg();
-  if (!stream || size < std::ssize(signature) + std::ssize(last_chunk)) return false;
-  std::string start(signature.size(), '\0');
-  std::string end(last_chunk.size(), '\0');
-  stream.seekg(0).read(start.data(), std::ssize(start));
-  stream.seekg(-std::ssize(end), std::ios::end).read(end.data(), std::ssize(end));
-  return stream && start == signature && end == last_chunk;
+  // Every chunk, to the last, with the check sum that it carries.
+  std::ifstream stream(file, std::ios::binary);
+  std::string content((std::istreambuf_iterator<char>(stream)), {});
+  std::string_view rest(content);
+  if (!stream || !rest.starts_with(png_signature)) return false;
+  rest.remove_prefix(png_signature.size());
+  while (rest.size() >= 12) {
+    const std::uint32_t length = big_endian(rest);
+    if (length > rest.size() - 12) return false;
+    const std::string_view typed = rest.substr(4, 4 + length);
+    const auto* bytes = reinterpret_cast<const Bytef*>(typed.data());
+    if (crc32(0, bytes, static_cast<uInt>(typed.size())) != big_endian(rest.substr(8 + length))) {
+      return false;
+    }
+    rest.remove_prefix(12 + length);
+    if (typed.starts_with("IEND")) return rest.empty();
+  }
+  return false;
 }
 
 std::optional<Image> read_png(const std::string& file) {

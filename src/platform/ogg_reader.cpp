@@ -59,12 +59,6 @@ std::vector<std::int16_t> OggReader::read(long count) {
   return samples;
 }
 
-bool ogg_is_whole(const std::string& file) {
-  std::ifstream stream(file, std::ios::binary);
-  std::string start(4, '\0');
-  return stream.read(start.data(), std::ssize(start)) && start == "OggS" && is_complete(file);
-}
-
 std::optional<double> ogg_seconds(const std::string& file) {
   try {
     const OggReader reader(file);

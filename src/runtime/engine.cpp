@@ -1,7 +1,12 @@
 #include "runtime/engine.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "runtime/files.h"
 
@@ -19,10 +24,53 @@ class Raised {
   bool& flag_;
 };
 
-/// Finding a damaged file now spares the player a fatal error in the middle of play.
-void require_file(const std::string& file, bool (*is_whole)(const std::string&)) {
+void require_file(const std::string& file) {
   if (!file_exists(file)) throw FatalError("A file of the game is missing: " + file);
-  if (!is_whole(file)) throw FatalError("A file of the game is damaged: " + file);
+}
+
+/// Finding a damaged file now spares the player a fatal error in the middle of play. The data
+/// folder's list gives each file's digest as it was built; every byte of every file is compared,
+/// without decoding any of them.
+void check_data_files(const std::string& folder) {
+  // The files do not change while the game runs, and tests start many games on one folder.
+  static std::set<std::string> checked;
+  static std::mutex guard;
+  const std::lock_guard lock(guard);
+  if (checked.contains(folder)) return;
+
+  const std::string list = folder + "/digests.txt";
+  const std::optional<std::vector<std::string>> lines = read_lines(list);
+  if (!lines) throw FatalError("A file of the game is missing: " + list);
+  struct Entry {
+    std::string file, digest;
+  };
+  std::vector<Entry> entries;
+  for (const std::string& line : *lines) {
+    // "crc size name"; names hold no line breaks, but may hold blanks.
+    const std::size_t second_blank = line.find(' ', line.find(' ') + 1);
+    if (second_blank == line.npos) throw FatalError("A file of the game is damaged: " + list);
+    entries.push_back({folder + "/" + line.substr(second_blank + 1), line.substr(0, second_blank)});
+  }
+
+  std::vector<char> whole(entries.size());
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t at; (at = next++) < entries.size();) {
+      whole[at] = file_digest(entries[at].file) == entries[at].digest;
+    }
+  };
+  {
+    std::vector<std::jthread> helpers(std::clamp(std::thread::hardware_concurrency(), 1U, 4U) - 1);
+    for (std::jthread& helper : helpers) helper = std::jthread(work);
+    work();
+  }
+  for (std::size_t at = 0; at < entries.size(); ++at) {
+    if (whole[at]) continue;
+    const std::string& file = entries[at].file;
+    if (!file_exists(file)) throw FatalError("A file of the game is missing: " + file);
+    throw FatalError("A file of the game is damaged: " + file);
+  }
+  checked.insert(folder);
 }
 
 }  // namespace
@@ -44,11 +92,13 @@ Engine::Engine(GameDefinition definition, Folders places, std::function<Renderer
 Engine::~Engine() { newest = outer_; }
 
 void Engine::start() {
+  remove_abandoned_drafts(folders.working, game.player_files);
   for (const SpriteInfo& sprite : game.sprites) {
-    require_file(sprites.sheet_file(sprite), png_is_whole);
-    if (sprite.mask_frames > 0) require_file(sprites.mask_file(sprite), png_is_whole);
+    require_file(sprites.sheet_file(sprite));
+    if (sprite.mask_frames > 0) require_file(sprites.mask_file(sprite));
   }
-  for (const SoundInfo& sound : game.sounds) require_file(data_file(sound.file), ogg_is_whole);
+  for (const SoundInfo& sound : game.sounds) require_file(data_file(sound.file));
+  check_data_files(folders.data);
   for (const Font* font : game.fonts) fonts.find(*font, U'A');
   run_event([&] { request_room(Room{}); });
 }

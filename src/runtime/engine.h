@@ -24,6 +24,7 @@ struct GameDefinition {
   std::span<const SoundInfo> sounds;
   std::any first_state;
   std::vector<const Font*> fonts = {};  // opened at the start, so that a damaged one shows at once
+  std::vector<std::string> player_files = {};  // in the working folder
 };
 
 struct Folders {
@@ -61,7 +62,8 @@ class Engine {
   bool running() const { return running_; }
   long frames_run() const { return frames_run_; }
 
-  /// Enters the first room. A missing or damaged data file is a fatal error.
+  /// Enters the first room. A missing or damaged data file is a fatal error. Drafts of the player's
+  /// files that an earlier run left are removed.
   void start();
 
   /// Does beforehand what would stall a frame when first needed: it draws with each font, loads the

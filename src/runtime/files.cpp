@@ -3,13 +3,17 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "runtime/engine.h"
@@ -35,6 +39,76 @@ bool write_fully(int descriptor, std::string_view content) {
   }
   return true;
 }
+
+bool is_regular(int descriptor) {
+  struct stat status {};
+  return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+/// Whether `path` still names the file that is open.
+bool names(const std::string& path, int descriptor) {
+  struct stat named {};
+  struct stat open {};
+  return lstat(path.c_str(), &named) == 0 && fstat(descriptor, &open) == 0 &&
+         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+constexpr std::string_view draft_letters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t draft_mark_length = 6;
+constexpr std::string_view draft_ending = ".draft";
+
+/// "TUSKMERE.sav.k3Xq9Z.draft" for a draft of "TUSKMERE.sav".
+bool is_draft_name(std::string_view name, std::string_view file) {
+  if (name.size() != file.size() + 1 + draft_mark_length + draft_ending.size()) return false;
+  if (!name.starts_with(file) || !name.ends_with(draft_ending)) return false;
+  name.remove_prefix(file.size());
+  if (name.front() != '.') return false;
+  return std::ranges::all_of(name.substr(1, draft_mark_length), [](char letter) {
+    return draft_letters.find(letter) != draft_letters.npos;
+  });
+}
+
+/// A new file of its own name beside the file that it will replace, locked while it is written.
+struct Draft {
+  static std::optional<Draft> create(const std::string& file) {
+    std::random_device entropy;
+    std::uniform_int_distribution<std::size_t> letter(0, draft_letters.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      std::string name = file + ".";
+      for (std::size_t i = 0; i < draft_mark_length; ++i) name += draft_letters[letter(entropy)];
+      name += draft_ending;
+      // Never through a link, and never into a file that is there already. The umask decides
+      // who may read it, as for any other file the player makes.
+      const int descriptor =
+          open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      if (descriptor < 0 && errno == EEXIST) continue;
+      if (descriptor < 0) return std::nullopt;
+      // Where the folder has no locks, it goes on without one.
+      while (flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+      }
+      // A game that started just now may have taken it for an abandoned draft and removed it.
+      if (names(name, descriptor)) return Draft{std::move(name), descriptor};
+      close(descriptor);
+    }
+    errno = EEXIST;
+    return std::nullopt;
+  }
+
+  Draft(std::string name, int descriptor) : name(std::move(name)), descriptor(descriptor) {}
+  Draft(Draft&& other) noexcept
+      : name(std::move(other.name)), descriptor(std::exchange(other.descriptor, -1)) {}
+  Draft(const Draft&) = delete;
+  Draft& operator=(const Draft&) = delete;
+  Draft& operator=(Draft&&) = delete;
+  /// Held open, and so locked, until it has been renamed.
+  ~Draft() {
+    if (descriptor >= 0) close(descriptor);
+  }
+
+  std::string name;
+  int descriptor;
+};
 
 }  // namespace
 
@@ -91,24 +165,52 @@ std::optional<std::vector<std::string>> read_lines(const std::string& file) {
 }
 
 void write_file(const std::string& file, std::string_view content) {
-  // Written beside the file and renamed over it, so that a failure leaves the old one whole.
-  const std::string draft = file + ".new";
-  const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (descriptor < 0) fail("write", file, errno);
+  // Written to a new file beside this one and renamed over it, so that a failure leaves the old
+  // one whole. The draft's name is its own: whatever else stands in the folder, a link or another
+  // game's draft, is never written through.
+  const std::optional<Draft> draft = Draft::create(file);
+  if (!draft) fail("write", file, errno);
   // Waiting for the disk can take longer than a frame, and temporary files need not last.
   const bool lasting = !file.starts_with(temporary_file(""));
-  int error = write_fully(descriptor, content) && (!lasting || fsync(descriptor) == 0) ? 0 : errno;
-  if (close(descriptor) != 0 && error == 0) error = errno;
-  if (error == 0 && std::rename(draft.c_str(), file.c_str()) != 0) error = errno;
+  int error = write_fully(draft->descriptor, content) && (!lasting || fsync(draft->descriptor) == 0)
+                  ? 0
+                  : errno;
+  if (error == 0 && std::rename(draft->name.c_str(), file.c_str()) != 0) error = errno;
   if (error != 0) {
-    unlink(draft.c_str());
+    unlink(draft->name.c_str());
     fail("write", file, error);
   }
 }
 
+void remove_abandoned_drafts(const std::string& folder, const std::vector<std::string>& files) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    const bool ours = std::ranges::any_of(
+        files, [&](const std::string& file) { return is_draft_name(name, file); });
+    if (!ours) continue;
+    // Another game in this folder holds the lock on the draft it is writing.
+    const int descriptor =
+        open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) continue;
+    if (is_regular(descriptor) && flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
+        names(entry.path().string(), descriptor)) {
+      unlink(entry.path().c_str());
+    }
+    close(descriptor);
+  }
+}
+
 IniFile::IniFile(std::string file) : file_(std::move(file)) {
+  std::string content = read_file(file_).value_or("");
+  // The parser stops at a NUL, so that whatever follows it would be lost at the next save. The
+  // mark that stands in for it leaves its key unreadable, and so at its default, and keeps the
+  // rest.
+  for (std::size_t at; (at = content.find('\0')) != content.npos;) {
+    content.replace(at, 1, "\xEF\xBF\xBD");
+  }
   CSimpleIniCaseA ini(true);
-  if (ini.LoadData(read_file(file_).value_or("")) < 0) return;
+  if (ini.LoadData(content) < 0) return;
   CSimpleIniCaseA::TNamesDepend sections;
   ini.GetAllSections(sections);
   for (const auto& section : sections) {

@@ -27,9 +27,14 @@ void copy_file_over(const std::string& from, const std::string& to);
 std::optional<std::string> read_file(const std::string& file);
 /// Lines may end in CR LF or LF; the last needs no ending.
 std::optional<std::vector<std::string>> read_lines(const std::string& file);
+/// Through a new draft beside the file, renamed over it once it is whole.
 void write_file(const std::string& file, std::string_view content);
+/// Removes the drafts of these files that a write cut short left in the folder. A draft that
+/// another game is writing at the time is left alone.
+void remove_abandoned_drafts(const std::string& folder, const std::vector<std::string>& files);
 
-/// A file of sections, keys and values, read when this is made. Missing or damaged, it is empty.
+/// A file of sections, keys and values, read when this is made. Missing or damaged, it is empty; a
+/// line that holds a NUL byte is damaged, and the others are kept.
 class IniFile {
  public:
   explicit IniFile(std::string file);

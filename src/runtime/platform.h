@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/color.h"
@@ -33,13 +34,17 @@ struct Image {
 
 /// Nothing when the file is missing or damaged.
 std::optional<Image> read_png(const std::string& file);
+/// The width and height that the file's header gives, without decoding it.
+std::optional<std::pair<int, int>> png_size(const std::string& file);
 std::string encode_png(const Image& image);
 std::optional<double> ogg_seconds(const std::string& file);
 
-/// Whether the file is there and whole from its first bytes to its last, without decoding it. A
-/// file cut short or written over with something else is not.
+/// The file's CRC-32 in hexadecimal, a blank and its size in bytes; nothing when it cannot be read.
+std::optional<std::string> file_digest(const std::string& file);
+
+/// Whether the file is there and every chunk of it whole, without decoding it. A file cut short,
+/// written over with something else or damaged anywhere is not.
 bool png_is_whole(const std::string& file);
-bool ogg_is_whole(const std::string& file);
 
 struct Glyph {
   Image image;  // white; as wide as it is drawn, and may be empty

@@ -60,10 +60,11 @@ void paste(const Image& from, const Sliver& sliver, Image& onto) {
 
 Surface::Surface(int width, int height) : state_(std::make_shared<State>(width, height)) {}
 
-std::optional<Surface> Surface::load(const std::string& file) {
-  constexpr int largest_side = 4096;
+std::optional<Surface> Surface::load(const std::string& file, int width, int height) {
+  // A picture of any other size is refused before it takes the memory and time to decode it.
+  if (png_size(file) != std::pair(width, height)) return std::nullopt;
   std::optional<Image> image = read_png(file);
-  if (!image || std::max(image->width, image->height) > largest_side) return std::nullopt;
+  if (!image || image->width != width || image->height != height) return std::nullopt;
   Surface surface;
   surface.state_ = std::make_shared<State>(std::move(*image));
   return surface;

@@ -21,8 +21,9 @@ class Surface {
  public:
   explicit Surface(int width = screen_width, int height = screen_height);
 
-  /// A PNG file as a surface; nothing when it is missing or damaged.
-  static std::optional<Surface> load(const std::string& file);
+  /// A PNG file of this size as a surface; nothing when it is missing, damaged or of another size.
+  static std::optional<Surface> load(const std::string& file, int width = screen_width,
+                                     int height = screen_height);
 
   /// Clears it to transparent and runs `drawing` with it as the target.
   void paint(const std::function<void()>& drawing);

@@ -112,6 +112,8 @@ void puzzle_end() {
   create<obj_puzzle_destroyer>();
 }
 
+bool puzzle_running() { return exists<obj_puzzle_system>(); }
+
 void obj_overworld_shaker::on_create() {
   rest_x = view().x;
   on_alarm(jolt);

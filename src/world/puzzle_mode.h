@@ -11,6 +11,8 @@ inline constexpr double puzzle_piece_depth = -0.5;
 void puzzle_start(Sound music = {});
 /// The room's own music comes back two seconds later.
 void puzzle_end();
+/// From `puzzle_start` until `puzzle_end`.
+bool puzzle_running();
 
 /// Hurts the heart that it touches.
 class PuzzleHazard : public Kind<PuzzleHazard> {

@@ -99,7 +99,7 @@ void obj_save_point::save_game() {
   gs().room_ = current_room();
   mm_play(snd_save);
   save_file();
-  copy_file_over(pending_picture(), save_picture_file());
+  replace_save_picture([](const std::string& file) { copy_file_over(pending_picture(), file); });
   show_save_result(load_save_data().save_box_text(), tr("File saved.", "已存档。"), colors::yellow);
   saved = true;
 }

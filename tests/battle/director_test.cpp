@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/backdrop.h"
 #include "support/test_battle.h"
 
 namespace {
@@ -65,6 +66,22 @@ TEST_F(DirectorTest, AHeldLineTakesNoKeysAndTheCuesRunOn) {
   EXPECT_FALSE(director().visible);
   EXPECT_EQ(frames_until([] { return gs().whoseTurn == WhoseTurn::me; }), 15);
   EXPECT_EQ(director().sentence_cnt, 0);
+}
+
+TEST_F(DirectorTest, TheBubbleKeepsWithinTheBackdropsFrameWhereverTheSpeakerStands) {
+  dialog_resume(1);
+  wait(1);
+  const SpriteInfo& sheet = director().sprite.info();
+  for (const double speaker_x : {20, 200, 300, 330, 360, 399, 400, 520, 700}) {
+    director().say_obj = create<obj_heckler>(speaker_x, 100);
+    wait(1);
+    const obj_dialog& frame = director();
+    const double left = frame.x - frame.scale_x * sheet.origin_x;
+    const double right = left + frame.scale_x * sheet.width;
+    EXPECT_GE(std::min(left, right), backdrop_picture.left + backdrop_rim) << speaker_x;
+    EXPECT_LE(std::max(left, right), backdrop_picture.right - backdrop_rim) << speaker_x;
+    EXPECT_EQ(frame.scale_x, speaker_x >= 400 ? -1 : 1) << speaker_x;
+  }
 }
 
 TEST_F(DirectorTest, AWinRaisesLvOnlyAcrossAThreshold) {

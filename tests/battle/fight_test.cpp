@@ -45,6 +45,39 @@ TEST_F(FightTest, AStrikeKeepsItsTiming) {
   EXPECT_EQ(box_edges(), square_box);
 }
 
+TEST_F(FightTest, AsTheBoxClosesInTheBoardKeepsItsPixelsSquareAndThePointerKeepsInside) {
+  press("m z z");           // without the touch pad over the box
+  run("wait 36\npress z");  // near the right end
+  const Instance& board = *first(*find_kind("fight_board"));
+  const Instance& pointer = the<fight_pointer>();
+  ASSERT_GT(pointer.x, 560);
+  frames_until([&] { return board.alpha < 1; });
+  const Rect sheet{board.x - 288, board.y - 60, board.x + 288, board.y + 60};
+
+  for (int frame = 0; frame < 8; ++frame) {  // while the board can still be seen
+    const Image picture = this->picture();   // of the next frame
+    const Rect open = inside_box();
+    int board_pixels = 0;
+    for (int y = static_cast<int>(sheet.top); y < sheet.bottom; y += 2) {
+      for (int x = static_cast<int>(sheet.left); x < sheet.right; x += 2) {
+        const bool inside = x >= open.left && x + 2 <= open.right;
+        const bool beyond_line = x + 2 <= open.left - 4 || x >= open.right + 4;
+        const bool under_pointer = std::abs(x - pointer.x) < 12;
+        const Pixel pixel = picture.at(x, y);
+        if (beyond_line) {
+          ASSERT_EQ(pixel.color, colors::black) << x << ", " << y << " in frame " << frame;
+        } else if (inside && !under_pointer) {
+          board_pixels += pixel.color != colors::black;
+          for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}, {1, 1}}) {
+            ASSERT_EQ(picture.at(x + dx, y + dy), pixel) << x << ", " << y << " in frame " << frame;
+          }
+        }
+      }
+    }
+    EXPECT_GT(board_pixels, 1000) << "frame " << frame;
+  }
+}
+
 TEST_F(FightTest, DefenceCanTakeAllOfIt) {
   chosen_enemy().def = 50;
   land(30);

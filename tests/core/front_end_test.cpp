@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
 
 #include "core/core.h"
 #include "core/front_end/title_texts.h"
@@ -95,6 +98,35 @@ TEST(Title, ADamagedPictureCountsAsAbsent) {
   game.run("room menu\nwait 60");
   game.picture();
   game.run("press down\npress z\nexpect room gate");
+}
+
+TEST(Title, APictureOfAnotherSizeIsRefusedBeforeItIsDecoded) {
+  const auto title_with_picture = [](const std::optional<std::string>& picture) {
+    TestGame game;
+    save_a_game();
+    if (picture) write_file(save_picture_file(), *picture);
+    testing::internal::CaptureStderr();
+    game.run("room menu\nwait 60");
+    const Image shown = game.picture();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    return shown.pixels;
+  };
+  // A huge picture in a small file: a header of 20000 x 20000 pixels, with its check sum, and
+  // too little data to fill it.
+  std::string huge = encode_png(Image(640, 480));
+  for (const int at : {16, 20}) huge.replace(at, 4, std::string("\0\0\x4e\x20", 4));
+  const auto header = reinterpret_cast<const Bytef*>(huge.data() + 12);
+  const uLong sum = crc32(0, header, 17);
+  for (int byte = 0; byte < 4; ++byte) huge[29 + byte] = static_cast<char>(sum >> (24 - 8 * byte));
+
+  Image white(640, 480);
+  std::ranges::fill(white.pixels, Pixel{colors::white, 255});
+  const auto without = title_with_picture(std::nullopt);
+  EXPECT_NE(title_with_picture(encode_png(white)), without);
+  white = Image(640, 481);
+  std::ranges::fill(white.pixels, Pixel{colors::white, 255});
+  EXPECT_EQ(title_with_picture(encode_png(white)), without);
+  EXPECT_EQ(title_with_picture(huge), without);
 }
 
 TEST(Title, TheEnglishMonologuesKeepTheirTiming) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "battle/battle.h"
@@ -108,6 +109,28 @@ TEST_F(MarigoldBattle, LightHurtsOnlyAtItsBrightest) {
   EXPECT_EQ(frames_of_harm(20), 0);
   EXPECT_EQ(frames_of_harm(20), 10);
   EXPECT_EQ(count_of("obj_rainbow"), 0);
+}
+
+TEST_F(MarigoldBattle, TheBlastersRoundTheSoulStandAllAlikeAndAimAtIt) {
+  start_turn(6);
+  const KindInfo& blasters = *find_kind("obj_gunblaster");
+  std::set<InstanceId> seen;
+  std::map<double, int> headings;
+  for (int frame = 0; frame < 300; ++frame) {
+    game.wait(1);
+    for (const Instance& blaster : each<Instance>()) {
+      if (!blaster.kind().is(blasters) || blaster.speed() != 0) continue;
+      if (!seen.insert(blaster.id()).second) continue;
+      const Point soul_at = hit_box().position();
+      // Each comes to rest 50 px short of the point it was sent to.
+      EXPECT_NEAR(distance(blaster.position(), soul_at), 50 + 50, 1e-6) << blaster.angle;
+      EXPECT_NEAR(std::remainder(toward_hit_box(blaster.position()) - blaster.angle, 360), 0, 1e-6);
+      ++headings[std::round(wrap_degrees(blaster.angle))];
+    }
+  }
+  const std::map<double, int> cross_and_saltire = {{0, 6},   {45, 6},  {90, 6},  {135, 6},
+                                                   {180, 6}, {225, 6}, {270, 6}, {315, 6}};
+  EXPECT_EQ(headings, cross_and_saltire);
 }
 
 TEST_F(MarigoldBattle, ATurretFiresEveryVolleyAndLeaves) {

@@ -1,8 +1,15 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "art/core.h"
 #include "core/fonts.h"
@@ -30,6 +37,96 @@ TEST(Files, AWriteCutShortIsReportedAndLeavesTheOldFileWhole) {
 
   EXPECT_TRUE(reported);
   EXPECT_THAT(*read_lines(file), testing::ElementsAre("old", "lines", "here"));
+}
+
+std::vector<std::string> names_in(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+TEST(Files, AWriteGoesThroughNoLinkAndLeavesNoDraft) {
+  TestGame game(bare_game());
+  const PrivateFolder elsewhere;
+  const std::string target = elsewhere.path() + "/target";
+  write_file(target, "kept");
+  const std::string file = working_file("TUSKMERE.sav");
+  // The name of the draft of earlier versions, and a link in place of the file itself.
+  std::filesystem::create_symlink(target, file + ".new");
+  std::filesystem::create_symlink(target, working_file("TUSKMERE.ini"));
+
+  const mode_t usual = umask(022);
+  write_file(file, "saved");
+  write_file(working_file("TUSKMERE.ini"), "summary");
+  umask(usual);
+
+  EXPECT_EQ(read_file(target), "kept");
+  EXPECT_TRUE(std::filesystem::is_symlink(file + ".new"));
+  EXPECT_EQ(read_file(file), "saved");
+  EXPECT_FALSE(std::filesystem::is_symlink(working_file("TUSKMERE.ini")));
+  EXPECT_EQ(read_file(working_file("TUSKMERE.ini")), "summary");
+  EXPECT_EQ(std::filesystem::status(file).permissions(),
+            std::filesystem::perms(0644));  // as the umask has it
+  EXPECT_THAT(names_in(working_folder()),
+              testing::ElementsAre("TUSKMERE.ini", "TUSKMERE.sav", "TUSKMERE.sav.new"));
+}
+
+TEST(Files, TwoGamesWritingOneFileAtOnceBothSucceed) {
+  TestGame game(bare_game());
+  const std::string file = working_file("TUSKMERE.sav");
+  const auto writes = [&](char letter) {
+    for (int i = 0; i < 300; ++i) write_file(file, std::string(100 + i, letter));
+  };
+  std::exception_ptr failure;
+  std::thread other([&] {
+    try {
+      writes('b');
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  });
+  EXPECT_NO_THROW(writes('a'));
+  other.join();
+  EXPECT_FALSE(failure);
+  const std::string last = read_file(file).value();
+  EXPECT_EQ(last, std::string(last.size(), last.front()));
+  EXPECT_THAT(names_in(working_folder()), testing::ElementsAre("TUSKMERE.sav"));
+}
+
+TEST(Files, TheDraftsOfAKilledGameAreRemovedButNotThoseBeingWritten) {
+  TestGame game(bare_game());
+  const std::vector<std::string> ours{"TUSKMERE.sav", "TUSKMERE.ini"};
+  // A game that is killed in the middle of its writes, again and again.
+  for (int round = 0; round < 20; ++round) {
+    const pid_t writer = fork();
+    if (writer == 0) {
+      for (int i = 0;; ++i) write_file(working_file(ours[i % 2]), std::string(1 << 16, 'x'));
+    }
+    usleep(2000 + 500 * round);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+  }
+  // Another game that is writing a draft at this moment holds its lock.
+  const std::string busy = working_file("TUSKMERE.ini.Ab12Cd.draft");
+  const int held = open(busy.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  const std::string others[] = {"notes.Ab12Cd.draft", "TUSKMERE.sav.new", "TUSKMERE.sav.A.draft"};
+  for (const std::string& name : others) write_file(working_file(name), "not a draft of ours");
+  const std::size_t left = names_in(working_folder()).size();
+
+  remove_abandoned_drafts(working_folder(), ours);
+  close(held);
+  std::vector<std::string> expected(std::begin(others), std::end(others));
+  expected.push_back("TUSKMERE.ini.Ab12Cd.draft");
+  for (const std::string& name : ours) {
+    if (file_exists(working_file(name))) expected.push_back(name);
+  }
+  std::ranges::sort(expected);
+  EXPECT_THAT(names_in(working_folder()), testing::ContainerEq(expected));
+  EXPECT_GT(left, expected.size()) << "no kill came in the middle of a write";
 }
 
 TEST(Files, SettingsKeepOtherKeysAndFallBackOnDamagedValues) {
@@ -60,29 +157,61 @@ TEST(Files, AMissingOrDamagedAssetIsAFatalErrorThatNamesIt) {
               ThrowsMessage<FatalError>(HasSubstr(en_font.file)));
 }
 
-TEST(Files, AnAssetCutShortOrWrittenOverStopsTheStartAndIsNamed) {
-  namespace fs = std::filesystem;
-  const std::string built = executable_folder();
-  const std::pair<std::string, std::size_t> cases[] = {
-      {"sprites/spr_pea_normal.png", 0},
-      {"sprites/spr_pea_normal.mask.png", 100},
-      {"sound/snd_hit.ogg", 2000},
-      {"music/mus_tale.ogg", 100000},
-  };
-  for (const auto& [damaged, kept] : cases) {
-    const PrivateFolder data;
-    Engine engine(bare_game(), {data.path(), data.path(), data.path()}, {});
-    for (const char* folder : {"sprites", "sound", "music"}) {
-      create_folder(data.path() + "/" + folder);
+/// A data folder of links to the built files.
+class LinkedData {
+ public:
+  LinkedData() {
+    namespace fs = std::filesystem;
+    const std::string built = executable_folder();
+    for (const char* folder : {"font", "guide", "music", "sound", "sprites"}) {
+      create_folder(folder_.path() + "/" + folder);
       for (const auto& entry : fs::directory_iterator(built + "/" + folder)) {
-        fs::create_symlink(entry.path(),
-                           data.path() + "/" + folder + "/" + entry.path().filename().string());
+        fs::create_symlink(entry.path(), path(folder + ("/" + entry.path().filename().string())));
       }
     }
-    const std::string file = data.path() + "/" + damaged;
-    const std::string whole = read_file(file).value();
-    fs::remove(file);
-    write_file(file, kept ? whole.substr(0, kept) : std::string(whole.size(), 'x'));
+    fs::create_symlink(built + "/digests.txt", path("digests.txt"));
+  }
+
+  std::string path(const std::string& name) const { return folder_.path() + "/" + name; }
+
+  /// Puts a copy in place of the link, changed by `damage`.
+  template <class Damage>
+  void replace(const std::string& name, Damage damage) {
+    std::string content = read_file(path(name)).value();
+    remove_file(path(name));
+    damage(content);
+    write_file(path(name), content);
+  }
+
+  Folders folders() const { return {folder_.path(), folder_.path(), folder_.path()}; }
+
+ private:
+  PrivateFolder folder_;
+};
+
+TEST(Files, AnAssetDamagedAnywhereStopsTheStartAndIsNamed) {
+  using Damage = void (*)(std::string&);
+  const Damage cut = [](std::string& content) { content.resize(content.size() * 9 / 10); };
+  const Damage overwritten = [](std::string& content) { content.assign(content.size(), 'x'); };
+  const Damage middle = [](std::string& content) { content[content.size() / 2] ^= 0x10; };
+  const std::pair<std::string, Damage> cases[] = {
+      {"sprites/spr_pea_normal.png", overwritten},
+      {"sprites/spr_pea_normal.mask.png", cut},
+      {"sprites/spr_title_backdrop.png", middle},
+      {"sound/snd_hit.ogg", cut},
+      {"music/mus_tale.ogg", middle},
+      {"music/menu_ge.ogg", middle},  // loaded by its path
+      {en_font.file, middle},
+  };
+  {
+    LinkedData whole;
+    Engine engine(bare_game(), whole.folders(), {});
+    EXPECT_NO_THROW(engine.start());
+  }
+  for (const auto& [damaged, damage] : cases) {
+    LinkedData data;
+    Engine engine(bare_game(), data.folders(), {});
+    data.replace(damaged, damage);
     EXPECT_THAT([&] { engine.start(); }, ThrowsMessage<FatalError>(HasSubstr(damaged))) << damaged;
   }
 }

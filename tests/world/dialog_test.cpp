@@ -1,3 +1,5 @@
+#include "core/save_file.h"
+#include "core/settings.h"
 #include "core/typewriter.h"
 #include "runtime/files.h"
 #include "runtime/surface.h"
@@ -68,6 +70,23 @@ TEST_F(Dialog, OnlySaveHealsAndWritesAndItsLastKeyDoesNotStartOver) {
   create<Photo>();
   EXPECT_NE(live, colors::black);
   EXPECT_EQ(game.picture().at(320, 240).color, live);
+}
+
+TEST_F(Dialog, ASaveStandsWhenOnlyItsPictureCannotBeWritten) {
+  create_folder(save_picture_file() + "/in_the_way");  // neither replaced nor removed
+  stand({220, 372});
+  game.run("press z\nwait 3\npress x\npress z\nwait 3\nexpect whoseTurn dialog_nk");
+  gs().gold = 61;
+  game.run("press z\nwait 1\nexpect room gate");
+  EXPECT_FALSE(last_error());
+  bool told = false;
+  for (const menu_text_static& label : each<menu_text_static>()) {
+    told = told || label.menu_text_static_string == "File saved.";
+  }
+  EXPECT_TRUE(told);
+  gs().gold = 0;
+  load_file();
+  EXPECT_EQ(gs().gold, 61);
 }
 
 TEST_F(Dialog, TheClosingNoticeIgnoresKeysUntilItsOwnTextIsTyped) {

@@ -136,6 +136,21 @@ TEST_F(Puzzles, WallNutsStayInTheirLaneAndComeInGrowingVolleys) {
   game.run("wait 1\nexpect hp 17\nexpect invincible 1");
 }
 
+TEST_F(Puzzles, TheKeysShineOverTheDimmingAndLieUnderfootOnceItLifts) {
+  enter(Room::unsodded_wall_nut_bowling, {360, 220});
+  game.run("until whoseTurn puzzle 30\nwait 1");
+  const Instance& decoy = *first(*find_kind("obj_wnb_key5"));  // at (1660, 180)
+  EXPECT_EQ(decoy.depth, puzzle_piece_depth);
+
+  stand({1700, 260});  // on the last key
+  game.run("until whoseTurn walking 5");
+  for (const double walker_y : {224, 190, 150}) {
+    stand({1660, walker_y});
+    game.wait(1);
+    EXPECT_EQ(decoy.depth > walker().depth, walker_y >= 180) << walker_y;
+  }
+}
+
 TEST_F(Puzzles, ANewFogReplacesTheOld) {
   create<obj_fog_creator>();
   game.wait(50);

@@ -11,6 +11,7 @@ import sys
 import tempfile
 import time
 import traceback
+import zlib
 from pathlib import Path
 
 from jobs import TOOLS, AssetError, with_imports
@@ -18,6 +19,9 @@ from jobs import TOOLS, AssetError, with_imports
 MODULES = ("sprites", "sounds", "fonts", "guide")
 CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "tuskmere"
 PROGRESS_SECONDS = 2
+# The game compares every file it reads with this list when it starts.
+DIGESTS = "digests.txt"
+UNREAD = ("licenses/",)
 
 
 @functools.cache
@@ -85,13 +89,30 @@ def write_if_changed(path, content):
     unfinished.replace(path)
 
 
+def digest(content):
+    """The CRC-32 of the bytes, and their count."""
+    return f"{zlib.crc32(content):08x} {len(content)}"
+
+
 def install(key, data):
-    """Copies a cache entry into the data folder and returns the names of its files."""
+    """Copies a cache entry into the data folder and returns the names and digests of its files."""
     folder = CACHE / key / "files"
     files = sorted(str(path.relative_to(folder)) for path in folder.rglob("*") if path.is_file())
+    digests = {}
     for name in files:
-        write_if_changed(data / name, (folder / name).read_bytes())
-    return files
+        content = (folder / name).read_bytes()
+        write_if_changed(data / name, content)
+        digests[name] = digest(content)
+    return files, digests
+
+
+def digest_list(data, records):
+    lines = []
+    for record in records.values():
+        if "digests" not in record:  # made by a build that kept none
+            record["digests"] = {f: digest((data / f).read_bytes()) for f in record["files"]}
+        lines += [f"{d} {f}\n" for f, d in record["digests"].items() if not f.startswith(UNREAD)]
+    return "".join(sorted(lines, key=lambda line: line.split(" ", 2)[2]))
 
 
 def read_manifest(path):
@@ -131,13 +152,16 @@ def build(data, generated, workers):
     # Nothing is touched until every check has passed, so the manifest stays true after an error.
     data.mkdir(parents=True, exist_ok=True)
     for job, key in stale:
-        records[job.name] = {"key": key, "files": install(key, data), "result": results[job.name]}
+        files, digests = install(key, data)
+        records[job.name] = {"key": key, "files": files, "digests": digests,
+                             "result": results[job.name]}
     for name, text in sources.items():
         write_if_changed(generated / name, text.encode())
     for name in data_files(previous["jobs"]) - data_files(records):
         (data / name).unlink(missing_ok=True)
     for name in set(previous["generated"]) - set(sources):
         (generated / name).unlink(missing_ok=True)
+    write_if_changed(data / DIGESTS, digest_list(data, records).encode())
     manifest = {"jobs": records, "generated": sorted(sources)}
     write_if_changed(manifest_path, json.dumps(manifest, sort_keys=True).encode())
 

@@ -28,8 +28,10 @@ Sound route_music() {
 enum class SavedView { gate, roof };  // the frames of spr_save_bg
 
 void write_save_picture(SavedView saved) {
-  save_picture(save_picture_file(),
-               [&] { draw_sprite(spr_save_bg, 320, 240, {.frame = static_cast<double>(saved)}); });
+  replace_save_picture([&](const std::string& file) {
+    save_picture(
+        file, [&] { draw_sprite(spr_save_bg, 320, 240, {.frame = static_cast<double>(saved)}); });
+  });
 }
 
 void start_new_game() {

@@ -24,12 +24,17 @@ class black9 : public Kind<black9, ScreenCover> {
   }
 };
 
-/// The night closes in on her last spiral. It lies behind the thorns, which must still be dodged.
+/// The night closes in on her last spiral. It lies behind the thorns, which must still be dodged,
+/// and leaves the box's frame standing out, so that the soul can still tell where its walls are.
 class black10 : public Kind<black10, ScreenCover> {
   void on_create() override { start({.fade = 0.002, .depth = -500}); }
   void on_step() override {
     if (at_least(alpha, 1.02) || !sound_playing(mus_cactus_ge_battle_end)) return destroy();
     ScreenCover::on_step();
+  }
+  void on_draw() override {
+    ScreenCover::on_draw();
+    if (const box* frame = first<box>()) draw_box_frame(frame->alpha);
   }
 };
 

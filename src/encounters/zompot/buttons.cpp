@@ -101,7 +101,8 @@ void obj_act_button_enemy::use() {
   alarm[0] = 1;
   gs().whoseTurn = WhoseTurn::omg_call;
   set_menu_text(tr("You called for help.|.|.", "你大声呼救|…|…"), by_language(100, 150), 240,
-                {.voice = snd_other_say});
+                {.voice = snd_other_say})
+      .depth = layers::call_for_help;
 }
 
 void obj_act_button_enemy::on_alarm(int) {

@@ -16,8 +16,11 @@
 
 namespace {
 
+constexpr Point below_the_words{320, 440};
+
 void type_line(std::string text, Sound voice) {
-  set_menu_text(std::move(text), by_language(150, 200), 320, {.voice = voice});
+  set_menu_text(std::move(text), by_language(150, 200), 320, {.voice = voice}).depth =
+      layers::last_words;
 }
 
 void slash_soul() {
@@ -194,6 +197,8 @@ void zompot_finale::land_final_blow() {
   noise->depth = layers::faint_static;
   mm_set_volume(snd_noise, 0.1);
 
+  // Out of the way of the words that come now; they are typed in front of it wherever it goes.
+  soul().move_to(below_the_words);
   gs().whoseTurn = WhoseTurn::omg_call;
   alarm[play_entry] = 45;
 }

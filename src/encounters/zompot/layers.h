@@ -1,6 +1,6 @@
 // What stands in front of what in the final battle, from the back to the front. The box's fill is
-// at 2, its frame at 0 and typed text at -10. The glitches tear the boiler and nothing nearer, so
-// the face, the words and whatever must be dodged stay sharp.
+// at 2, its frame at 0 and typed text at -10, but for the call for help. The glitches tear the
+// boiler and nothing nearer, so the face, the words and whatever must be dodged stay sharp.
 #pragma once
 
 namespace layers {
@@ -27,6 +27,8 @@ inline constexpr double hud = -15;
 inline constexpr double souls = -20;
 inline constexpr double button = -100;
 inline constexpr double bullet = -150;
+inline constexpr double call_for_help = -200;  // read through the attack it was made in
 inline constexpr double flash = -900;
 inline constexpr double save_notice = -2000;
+inline constexpr double last_words = -10001;  // the boss's, never hidden by the soul
 }  // namespace layers

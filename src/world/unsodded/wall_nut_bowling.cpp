@@ -53,7 +53,8 @@ class obj_wall_nut_shooter : public Kind<obj_wall_nut_shooter> {
   int volleys = 0;
 };
 
-/// A bobbing key. It flashes when the walker reaches it; a decoy does no more than that.
+/// A bobbing key. It flashes when the walker reaches it; a decoy does no more than that. It is
+/// lit above the dimmed field while the nuts roll, and stands in the room like anyone else after.
 class obj_key : public Kind<obj_key, obj_trigger> {
   enum KeyAlarm { turn_key = 1 };
 
@@ -61,13 +62,15 @@ class obj_key : public Kind<obj_key, obj_trigger> {
 
   void on_create() override {
     sprite = spr_key;
-    depth = puzzle_piece_depth;
     rest_y = y;
+    set_depth();
   }
   void on_step() override {
     obj_trigger::on_step();
     y = rest_y + 2 * std::sin(age++ / 10.0);
+    set_depth();
   }
+  void set_depth() { depth = puzzle_running() ? puzzle_piece_depth : depth_by_walker(rest_y); }
   void on_draw() override { draw_self(); }
 
   void on_alarm(int which) override {

@@ -165,4 +165,23 @@ TEST_F(CactusBattle, SheFallsOnTheLastTracksClimax) {
   EXPECT_EQ(undying_cactus().atk, 0);
 }
 
+TEST_F(CactusBattle, TheNightOfTheLastSpiralLeavesTheBoxsFrameStanding) {
+  game.run("keep hp 999");
+  start_turn(10);
+  for (int frame = 0; frame < 1500 && !undying_cactus().keep; ++frame) game.wait(1);
+  ASSERT_GT(first(*find_kind("black10"))->alpha, 0.95);
+
+  const Image picture = game.picture();
+  const auto [left, right, top, bottom] = box_edges();
+  int lit = 0, points = 0;
+  for (int y = static_cast<int>(top); y < bottom; y += 4, points += 2) {
+    for (const double x : {left - 1, right}) {
+      lit += picture.at(static_cast<int>(x), y).color == colors::interface_green;
+    }
+  }
+  EXPECT_GT(lit, points * 3 / 4) << "of " << points;  // a thorn may lie across it
+  const Color fight_button = picture.at(60, 450).color;
+  EXPECT_LT(std::max({fight_button.red, fight_button.green, fight_button.blue}), 40);
+}
+
 }  // namespace

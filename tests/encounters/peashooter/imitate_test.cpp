@@ -1,4 +1,5 @@
 #include "art/peashooter.h"
+#include "attacks/peas.h"
 #include "encounters/peashooter/imitate/devices.h"
 #include "encounters/peashooter/imitate/fairground.h"
 #include "encounters/peashooter/imitate/prizes.h"
@@ -44,6 +45,57 @@ TEST_F(ImitateTest, ASplittingPeaBouncesOffTheBoxAndComesAgainAsAPair) {
   wait(20);
   EXPECT_EQ(pea.hspeed(), 11);
   EXPECT_GT(frames_until([] { return !exists<obj_repea>(); }), 150);
+}
+
+TEST_F(ImitateTest, TrailsLiveAsLongAsTheParticleSystemsDefault) {
+  const double life = ParticleType{}.life.low;
+  struct Shot {
+    const char* name;
+    void (*fire)();
+    bool (*done_trailing)();
+  };
+  const Shot shots[] = {
+      // Every cone of this ring stops off the screen, and stops trailing there.
+      {"cone",
+       [] {
+         create_ice_cone({-400, -400}, 0);
+       },
+       [] { return the<obj_ice_cone>().x > -400 && the<obj_ice_cone>().speed() == 0; }},
+      {"big pea", [] { create_repea(600, 240, 0, Repea::whole); },
+       [] { return the<obj_repea>().x > 740; }},
+  };
+  for (const Shot& shot : shots) {
+    shot.fire();
+    ASSERT_GT(frames_until(shot.done_trailing), 0) << shot.name;
+    const ParticleSystem& trail = the<ParticleSystem>();
+    EXPECT_NEAR(frames_until([&] { return trail.particle_count() == 0; }), life, 2) << shot.name;
+    destroy_all<BrotherShot, ParticleSystem>();
+  }
+}
+
+TEST_F(ImitateTest, AnIceConeHitsAHotSoulNoHarderThanAnyOther) {
+  struct Case {
+    const char* name;
+    void (*make)();
+    double lost;
+  };
+  const Case cases[] = {
+      {"cold pea", [] { create_cold_pea_normal(soul().x, soul().y, 0, 0); }, 1 + 19 / 2.0},
+      {"ice cone", [] { create<obj_ice_cone>(soul().position()).grow_toward(0); }, 36},
+  };
+  for (const auto& [name, make, lost] : cases) {
+    gs().hp = 80;
+    make();
+    const int frames = frames_until([] {
+      gs().hot = true;
+      gs().timer = 0;  // no burn in the next frame
+      return gs().hp < 80;
+    });
+    EXPECT_GT(frames, 0) << name;
+    EXPECT_EQ(80 - gs().hp, lost) << name;
+    EXPECT_TRUE(gs().hot) << name;
+    destroy_all<Bullet>();
+  }
 }
 
 TEST_F(ImitateTest, ACrosshairFiresOnceAlongEachHeading) {

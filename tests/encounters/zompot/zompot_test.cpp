@@ -58,6 +58,19 @@ TEST(Zompot, EachSoulTurnBringsItsCallOnTime) {
   }
 }
 
+TEST(Zompot, TheCallForHelpReadsOverTheAttackButUnderTheSoul) {
+  FinalBattle battle(2);
+  battle.frames_to("obj_act_button_enemy");
+  battle.use("obj_act_button_enemy");
+  battle.wait(5);  // while the button fades
+  const menu_text& call = the<menu_text>();
+  EXPECT_EQ(call.star->depth, call.depth);
+  ASSERT_GT(count<Bullet>(), 0);
+  for (const Bullet& bullet : each<Bullet>()) EXPECT_LT(call.depth, bullet.depth);
+  EXPECT_LT(call.depth, the<obj_act_button_enemy>().depth);
+  EXPECT_GT(call.depth, soul().depth);
+}
+
 TEST(Zompot, EachWayThrowsItsFullLoadAndNeverFollowsItself) {
   const std::map<std::string_view, int> loads{{"obj_seed_omg", 36}, {"obj_robot_ball", 45},
                                               {"obj_hummer", 55},   {"obj_poolcleaner", 32},
@@ -228,6 +241,48 @@ TEST(ZompotPhaseTwo, TheVirtuesLeadIntoTheLastTurnOnItsCue) {
   EXPECT_EQ(battle.reach_turn(last_turn), 620);
   EXPECT_NEAR(sound_position(mus_omg_flower_pot_battle_p2), 26.66, 0.1);
   EXPECT_EQ(sound_gain(mus_omg_flower_pot_battle_p2), 1);
+}
+
+TEST(ZompotPhaseTwo, TheLinesAfterTheFinalBlowPutTheSoulBelowThemAndNeverUnderIt) {
+  /// How many pixels of the words the soul hides, standing there.
+  const auto hidden_by_soul = [](TestGame& battle, Point place) {
+    soul().move_to(place);
+    const Image with_soul = battle.picture();
+    soul().alpha = 0;
+    const Image under = battle.picture();
+    soul().alpha = 1;
+    const SpriteInfo& sheet = soul().sprite.info();
+    const int left = static_cast<int>(place.x - sheet.origin_x);
+    const int top = static_cast<int>(place.y - sheet.origin_y);
+    int heart = 0, hidden = 0;
+    for (int y = top; y < top + sheet.height; ++y) {
+      for (int x = left; x < left + sheet.width; ++x) {
+        if (with_soul.at(x, y) == under.at(x, y)) continue;
+        ++heart;
+        hidden += under.at(x, y).color != colors::black;
+      }
+    }
+    EXPECT_GT(heart, 100);
+    return hidden;
+  };
+
+  for (const bool english : {true, false}) {
+    FinalBattle battle(13);
+    gs().english = english;
+    battle.stop_attacks();
+    soul().move_to({320, 335});  // on the words, as a player may leave it
+    mm_stop(mus_omg_flower_pot_battle_p2);
+    for (int line = 0; line < 3; ++line) {
+      battle.run("until menu_text.count 1 200\nuntil menu_text_index 0 200");
+      const Point put = soul().position();
+      EXPECT_EQ(put, (Point{320, 440})) << gs().menu_text_string;
+      for (const Point place : {put, Point{320, 350}}) {
+        EXPECT_EQ(hidden_by_soul(battle, place), 0) << gs().menu_text_string << " at " << place.y;
+      }
+      soul().move_to(put);
+      battle.press("z");
+    }
+  }
 }
 
 TEST(ZompotPhaseTwo, FightAndItemAnswerOneFreshPress) {

@@ -205,15 +205,15 @@ void marigold_attack::purple_review() {
   if (now()) end_turn(45);
 }
 
-/// A cross and a saltire, by turns.
+/// A cross and a saltire, by turns, each blaster 50 px from the hit-box and pointing at it.
 void marigold_attack::blasters_round_soul() {
-  constexpr Point cross[] = {{-50, 0}, {50, 0}, {0, -50}, {0, 50}};
-  constexpr Point saltire[] = {{-50, 50}, {50, 50}, {50, -50}, {-50, -50}};
+  constexpr std::array cross{0.0, 180.0, 270.0, 90.0};  // from the left, right, above, below
+  constexpr std::array saltire{45.0, 135.0, 225.0, 315.0};
 
   if (repeats() == 12) return;
-  for (Point offset : repeats() % 2 == 0 ? cross : saltire) {
-    const Point at = hit_box().position() + offset;
-    create_gun_blaster(at.x, at.y, heading_between(offset, {}), 6, 0.3);
+  for (double heading : repeats() % 2 == 0 ? cross : saltire) {
+    const Point at = hit_box().position() - polar(50, heading);
+    create_gun_blaster(at.x, at.y, heading, 6, 0.3);
   }
   again(20);
 }

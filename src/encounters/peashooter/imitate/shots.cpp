@@ -13,11 +13,10 @@ constexpr double repea_speed = 11;
 constexpr Color blue{0, 0, 255};
 constexpr Color green{0, 128, 0};
 
-/// Flies off, slows to a stop and pales away.
+/// Flies off, slows to a stop and pales away, as long as a particle lives by default.
 constexpr ParticleType fleck(ParticleShape shape, Range size, Range speed, Range heading,
                              Color color, double alpha) {
   return {.shape = shape,
-          .life = {25},
           .size = size,
           .speed = speed,
           .acceleration = -0.2,
@@ -73,6 +72,7 @@ void BrotherShot::on_destroy() {
 void obj_ice_cone::on_create() {
   sprite = spr_ice_cone;
   temperature = Temperature::cold;
+  harder_when_hot = false;
   set_scale(0);
   alarm[grow] = 1;
 }
