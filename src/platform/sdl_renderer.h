@@ -17,6 +17,9 @@ class SdlRenderer : public Display {
   Image read(Texture& target, int width, int height) override;
   void present(Texture& screen) override;
 
+  /// For drawing that goes around the game's own, such as the bench's floor.
+  SDL_Renderer* sdl_renderer() const { return renderer_.get(); }
+
  protected:
   SdlRenderer(const std::string& caption, Uint32 window_flags);
 

@@ -53,6 +53,8 @@ class Engine {
   Canvas canvas;
   WindowState window;
   bool debug_mode = false;
+  /// Counts the captures of the screen, so that a tool can tell a glitch's frames from others.
+  long screens_captured = 0;
   std::optional<std::string> last_error;
   /// Told of every text that is drawn, whether or not a picture is made.
   std::function<void(const Font&, std::string_view text, Point place, const TextStyle&)> on_text;

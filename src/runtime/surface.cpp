@@ -78,7 +78,10 @@ void Surface::paint(const std::function<void()>& drawing) {
   drawing();
 }
 
-void Surface::capture_screen() { paint(redraw_screen); }
+void Surface::capture_screen() {
+  ++engine().screens_captured;
+  paint(redraw_screen);
+}
 
 void Surface::draw(double x, double y, const Look& look) const {
   draw_part(Rect(0, 0, state_->width, state_->height), x, y, look);

@@ -3,12 +3,14 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <iostream>
 #include <map>
 
 #include "app/game.h"
+#include "bench/floor.h"
 #include "core/game_state.h"
 #include "driver/driver.h"
 #include "driver/openings.h"
@@ -61,36 +63,88 @@ bool time_start() {
 }
 
 bool time_scenes(const std::vector<std::string>& script_files) {
-  std::map<std::string, std::vector<double>> times;
+  enum Floor { bullets, capture };
+  struct Scene {
+    std::vector<double> frames;
+    int captured = 0;  // frames that captured the screen
+    std::array<std::vector<double>, 2> floor;
+  };
+  std::map<std::string, Scene> scenes;
+  std::array<std::vector<double>, 2> all_floors;
+  double worst = 0;
+  std::string worst_scene;
+
   for (const std::string& file : script_files) {
     fmt::print("playing {}\n", file.substr(file.rfind('/') + 1));
     Performance performance;
-    performance.driver.run_frame = [&] {
+    const std::unique_ptr<BareScenes> bare = bare_scenes_for(performance.game);
+    performance.driver.run_frame = [&, frames = 0]() mutable {
+      const long captures = performance.game.engine.screens_captured;
       const double time = performance.frame();
-      times[scene_name()].push_back(time);
+      Scene& scene = scenes[scene_name()];
+      scene.frames.push_back(time);
+      scene.captured += performance.game.engine.screens_captured > captures;
+      if (time > worst) {
+        worst = time;
+        worst_scene = scene_name();
+      }
+      // One floor frame for every four of the game's, of each kind by turns, is enough to follow
+      // the machine's load from scene to scene.
+      if (++frames % 4 != 0) return;
+      const Floor kind = frames % 8 == 0 ? bullets : capture;
+      const double floor =
+          kind == bullets ? bare->bullets_frame(stress_bullets) : bare->capture_frame();
+      scene.floor[kind].push_back(floor);
+      all_floors[kind].push_back(floor);
     };
     const std::optional<std::string> script = read_file(file);
     if (!script) throw std::runtime_error("cannot read " + file);
     performance.driver.run(*script);
   }
 
-  std::vector<std::pair<std::string, Spread>> scenes;
-  for (const auto& [name, frames] : times) scenes.emplace_back(name, spread_of(frames));
-  std::ranges::sort(scenes, std::greater(), [](const auto& scene) { return scene.second.p99; });
+  struct Judged {
+    std::string name;
+    Spread frames;
+    Floor kind;
+    double floor;
+  };
+  std::vector<Judged> judged;
+  for (const auto& [name, scene] : scenes) {
+    // A scene of a few frames, such as a room passed through, has no median to speak of; the rule
+    // for the slowest frame still holds it.
+    constexpr std::size_t fewest_frames = frames_per_second;
+    if (scene.frames.size() < fewest_frames) continue;
+    // A glitch or a capture is weighed against the capture's floor, and the rest against the
+    // bullets'. A short scene has too few floor frames of its own, and takes those of the run.
+    const Floor kind =
+        2 * scene.captured > static_cast<int>(scene.frames.size()) ? capture : bullets;
+    constexpr std::size_t fewest_floor_frames = 15;
+    const std::vector<double>& floor =
+        scene.floor[kind].size() >= fewest_floor_frames ? scene.floor[kind] : all_floors[kind];
+    judged.push_back({name, spread_of(scene.frames), kind, spread_of(floor).median});
+  }
+  std::ranges::sort(judged, std::greater(),
+                    [](const Judged& scene) { return scene.frames.median / scene.floor; });
 
   constexpr int always_listed = 12;
-  bool all_fast = true;
-  fmt::print("{:36} median  99th (under 8)  worst (under 33), in ms\n",
-             fmt::format("the heaviest of {} scenes", scenes.size()));
-  for (int rank = 0; const auto& [name, spread] : scenes) {
-    const bool fast = spread.p99 < 8 && spread.worst < 33;
-    if (++rank <= always_listed || !fast) {
-      fmt::print("{:36} {:6.2f} {:15.2f} {:17.2f}\n", name, spread.median, spread.p99,
-                 spread.worst);
+  bool passed = true;
+  fmt::print(
+      "the heaviest of {} scenes of a second or more, against the floor of the bullets or of a "
+      "capture:\n",
+      judged.size());
+  for (int rank = 0; const Judged& scene : judged) {
+    const double limit = scene.name == final_turn_name ? final_turn_limit
+                         : scene.kind == capture       ? capture_scene_limit
+                                                       : bullets_scene_limit;
+    const bool light = scene.frames.median <= limit * scene.floor;
+    if (++rank <= always_listed || !light) {
+      judge(fmt::format("{}{}", scene.kind == capture ? "[capture] " : "", scene.name),
+            scene.frames, scene.floor, limit);
     }
-    all_fast &= fast;
+    passed &= light;
   }
-  return all_fast;
+  fmt::print("the slowest frame           {:8.2f} ms, in {} (under 33)\n", worst, worst_scene);
+  return passed && worst < 33;
 }
 
 bool watch_memory() {

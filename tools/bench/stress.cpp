@@ -3,11 +3,12 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <functional>
 
 #include "art/attacks.h"
 #include "art/battle.h"
 #include "art/catalog.h"
-#include "driver/headless.h"
+#include "bench/floor.h"
 #include "runtime/runtime.h"
 #include "runtime/surface.h"
 
@@ -45,14 +46,23 @@ class shredder : public Kind<shredder> {
 };
 
 void place_peas() {
-  for (int i = 0; i < 1000; ++i) create<stray_pea>(Point{random_real(0, 640), random_real(0, 480)});
+  for (int i = 0; i < stress_bullets; ++i)
+    create<stray_pea>(Point{random_real(0, 640), random_real(0, 480)});
   create<pea_target>(view().center());
 }
 
-double median_frame(HeadlessGame& game) {
-  std::vector<double> times(300);
-  for (double& time : times) time = game.timed_frame();
-  return spread_of(times).median;
+/// The game's frames and the floor's by turns, so that whatever else the machine does weighs on
+/// both alike.
+std::pair<Spread, double> frames_and_floor(HeadlessGame& game,
+                                           const std::function<double()>& floor_frame) {
+  constexpr int frames = 300;
+  std::vector<double> times(frames);
+  std::vector<double> floor(frames);
+  for (int i = 0; i < frames; ++i) {
+    times[i] = game.timed_frame();
+    floor[i] = floor_frame();
+  }
+  return {spread_of(times), spread_of(floor).median};
 }
 
 }  // namespace
@@ -67,12 +77,16 @@ bool stress_runtime() {
   for (int i = 0; i < frames; ++i) game.engine.run_frame(Engine::Picture::skipped);
   const double rate =
       frames / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const double drawn = median_frame(game);
-  game.engine.run_event(go_to_next_room);
-  const double strips = median_frame(game);
-
   fmt::print("1,000 bullets, no picture   {:8.0f} frames a second (at least 3000)\n", rate);
-  fmt::print("1,000 bullets, drawn        {:8.2f} ms at the median (under 5)\n", drawn);
-  fmt::print("a capture in 4,500 strips   {:8.2f} ms at the median (under 5)\n", strips);
-  return rate >= 3000 && drawn < 5 && strips < 5;
+  bool passed = rate >= 3000;
+
+  const std::unique_ptr<BareScenes> bare = bare_scenes_for(game);
+  const auto [bullets, bullets_floor] =
+      frames_and_floor(game, [&] { return bare->bullets_frame(stress_bullets); });
+  game.engine.run_event(go_to_next_room);
+  const auto [strips, capture_floor] =
+      frames_and_floor(game, [&] { return bare->capture_frame(); });
+  passed &= judge("1,000 bullets", bullets, bullets_floor, bullets_limit);
+  passed &= judge("a capture in 4,500 strips", strips, capture_floor, capture_limit);
+  return passed;
 }

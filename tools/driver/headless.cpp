@@ -6,11 +6,13 @@
 
 HeadlessGame::HeadlessGame(GameDefinition game, const std::string& working_folder)
     : engine(std::move(game), {executable_folder(), working_folder, temporary_.path()},
-             [this]() -> Renderer& {
-               if (!display_) display_ = Display::open_offscreen();
-               return *display_;
-             }) {
+             [this]() -> Renderer& { return display(); }) {
   engine.start();
+}
+
+Display& HeadlessGame::display() {
+  if (!display_) display_ = Display::open_offscreen();
+  return *display_;
 }
 
 Image HeadlessGame::picture() {

@@ -20,6 +20,9 @@ class HeadlessGame {
 
   Engine engine;
 
+  /// What draws the game's pictures, opened if no picture has been made yet.
+  Display& display();
+
   /// Runs one frame and gives its picture.
   Image picture();
   /// Runs one frame, fully drawn and finished by the renderer, and gives its milliseconds.
