@@ -4,11 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <tuple>
 
 #include "app/game.h"
+#include "app/room_order.h"
 #include "core/typewriter.h"
 
 #include "core/settings.h"
@@ -272,4 +274,49 @@ TEST_F(SaveFile, AGameKilledWhileSavingLeavesASummaryThatAgreesAndNoDrafts) {
     load_file();
     EXPECT_EQ(load_save_data().title_text(), title_text_of(gs().player()));
   }
+}
+
+// Saves, warps and the replay cards store rooms by number, so a room moved in the list would send
+// every save written before it somewhere else. New rooms go at the end.
+TEST(SaveFile, EachRoomKeepsTheNumberThatSavesStore) {
+  constexpr std::array<std::string_view, 34> stored = {
+      "language",
+      "tale",
+      "menu",
+      "gate",
+      "flower_pot_meeting",
+      "unsodded_city_gate",
+      "unsodded_room_1",
+      "unsodded_room_2",
+      "unsodded_slot_machine",
+      "unsodded_wall_nut_bowling",
+      "fog_bridge",
+      "roof",
+      "flower_pot_battle",
+      "training_jalapeno_battle",
+      "sunflower_ne_battle",
+      "fume_ne_battle",
+      "flower_pot_tale",
+      "save",
+      "flower_pot_room",
+      "omg_flower_pot_tip",
+      "omg_flower_pot_battle",
+      "marigold_appear",
+      "marigold_pe_battle",
+      "sun_shroom_battle",
+      "cactus_ge_battle",
+      "peashooter_ge_battle",
+      "ge_ending",
+      "error_room",
+      "soul_break_animate",
+      "game_over",
+      "black_room",
+      "room25",
+      "walking_test",
+      "battle_test",
+  };
+  const std::vector<RoomPlan> order = room_order();
+  ASSERT_EQ(order.size(), stored.size());
+  for (std::size_t number = 0; number < stored.size(); ++number)
+    EXPECT_EQ(order[number].name, stored[number]) << "room " << number;
 }
