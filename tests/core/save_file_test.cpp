@@ -278,7 +278,7 @@ TEST_F(SaveFile, AGameKilledWhileSavingLeavesASummaryThatAgreesAndNoDrafts) {
 
 // Saves, warps and the replay cards store rooms by number, so a room moved in the list would send
 // every save written before it somewhere else. New rooms go at the end.
-TEST(SaveFile, EachRoomKeepsTheNumberThatSavesStore) {
+TEST(SavedRooms, EachKeepsTheNumberThatSavesStore) {
   constexpr std::array<std::string_view, 34> stored = {
       "language",
       "tale",
