@@ -56,6 +56,7 @@ SdlRenderer::SdlRenderer(const std::string& caption, Uint32 window_flags) {
       SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
   if (!renderer_) fail("Could not start OpenGL");
   gl_flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  torn_ = TornColumns::make(renderer_.get());
 }
 
 std::unique_ptr<Texture> SdlRenderer::make(int access, int width, int height) {
@@ -139,6 +140,15 @@ Image SdlRenderer::read(Texture& target, int width, int height) {
     fail("Could not read the picture back");
   }
   return image;
+}
+
+bool SdlRenderer::draw_torn(Texture& target, Texture& source, int width, int height,
+                            std::span<const Vertex, 4> quad,
+                            std::span<const std::pair<int, int>> shifts, int column_width) {
+  if (!torn_) return false;
+  aim_at(handle_of(target));
+  return torn_->draw(handle_of(target), handle_of(source), width, height, quad, shifts,
+                     column_width);
 }
 
 Rect SdlRenderer::picture_area(int width, int height) {

@@ -4,6 +4,7 @@
 
 #include "platform/display.h"
 #include "platform/sdl.h"
+#include "platform/torn_columns.h"
 
 /// The drawing half of a Display.
 class SdlRenderer : public Display {
@@ -15,6 +16,9 @@ class SdlRenderer : public Display {
   void clear(Texture& target, Pixel color) override;
   void draw(Texture& target, Texture* texture, Blend blend, std::span<const Vertex> quads) override;
   Image read(Texture& target, int width, int height) override;
+  bool draw_torn(Texture& target, Texture& source, int width, int height,
+                 std::span<const Vertex, 4> quad, std::span<const std::pair<int, int>> shifts,
+                 int column_width) override;
   void present(Texture& screen) override;
 
   /// For drawing that goes around the game's own, such as the bench's floor.
@@ -42,4 +46,5 @@ class SdlRenderer : public Display {
   std::vector<int> indices_;
   void (*gl_flush_)() = nullptr;
   std::size_t quads_waiting_ = 0;  // since OpenGL was last told to go on
+  std::unique_ptr<TornColumns> torn_;
 };

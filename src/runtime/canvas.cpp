@@ -127,6 +127,20 @@ void Canvas::blit(Sheet& sheet, Rect source, Rect shape, const Placement& placem
            sheet.texture, texels, fill, alpha);
 }
 
+bool Canvas::blit_torn(Sheet& sheet, Point place, std::span<const std::pair<int, int>> shifts,
+                       int column_width) {
+  if (!open() || &sheet == target_) return true;
+  if (blend_ != Blend::normal) return false;  // the renderer tears in the normal blend only
+  flush();
+  const Rect area(0, 0, sheet.width, sheet.height);
+  blit(sheet, area, area, Placement(place, 1, 1, 0), colors::white, 1);
+  if (batch_.empty()) return true;
+  const std::array<Vertex, 4> quad{batch_[0], batch_[1], batch_[2], batch_[3]};
+  batch_.clear();
+  return renderer_().draw_torn(upload(*target_), upload(sheet), sheet.width, sheet.height, quad,
+                               shifts, column_width);
+}
+
 void Canvas::add_quad(const Point (&corners)[4], const std::shared_ptr<Texture>& texture,
                       Rect texels, const Fill& fill, double alpha) {
   Quad at;

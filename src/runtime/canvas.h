@@ -62,6 +62,11 @@ class Canvas {
   void blit(Sheet& sheet, Rect source, Rect shape, const Placement& placement, const Fill& fill,
             double alpha);
 
+  /// Draws the sheet as blit does, torn into columns as Renderer::draw_torn says; false, with
+  /// nothing drawn, when the renderer cannot.
+  bool blit_torn(Sheet& sheet, Point place, std::span<const std::pair<int, int>> shifts,
+                 int column_width);
+
   /// Sends drawing to a sheet, in the sheet's own coordinates, for as long as it lives.
   class Targeting {
    public:

@@ -87,6 +87,14 @@ class Renderer {
   virtual void draw(Texture& target, Texture* texture, Blend blend,
                     std::span<const Vertex> quads) = 0;
   virtual Image read(Texture& target, int width, int height) = 0;
+  /// Draws a quad of `source`, `width` by `height` pixels, as if that picture had first been torn
+  /// into columns `column_width` pixels wide, each moved by its shift in whole pixels and later
+  /// ones over earlier ones. False, with nothing drawn, when the renderer cannot.
+  virtual bool draw_torn(Texture& /*target*/, Texture& /*source*/, int /*width*/, int /*height*/,
+                         std::span<const Vertex, 4> /*quad*/,
+                         std::span<const std::pair<int, int>> /*shifts*/, int /*column_width*/) {
+    return false;
+  }
 };
 
 /// One copy of a sound on the sound card. It stops when this goes.

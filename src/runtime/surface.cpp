@@ -121,6 +121,23 @@ void Surface::draw_slivers(std::span<const Sliver> slivers, double x, double y) 
   canvas.blit(*sheet, area, area, Placement({x, y}, 1, 1, 0), colors::white, 1);
 }
 
+bool Surface::draw_torn(std::span<const Point> shifts, int width, double x, double y) const {
+  Canvas& canvas = engine().canvas;
+  if (!canvas.open()) return false;
+  std::vector<std::pair<int, int>> whole_shifts;
+  for (const Point shift : shifts) {
+    whole_shifts.emplace_back(std::lround(shift.x), std::lround(shift.y));
+  }
+  if (canvas.blit_torn(*state_, {x, y}, whole_shifts, width)) return true;
+  std::vector<Sliver> columns;
+  for (int left = 0; const Point shift : shifts) {
+    columns.push_back({rect_at(left, 0, width, state_->height), shift});
+    left += width;
+  }
+  draw_slivers(columns, x, y);
+  return false;
+}
+
 void redraw_screen() { engine().redraw_screen(); }
 
 void save_picture(const std::string& file, const std::function<void()>& drawing) {

@@ -36,6 +36,10 @@ class Surface {
   /// Draws many thin parts of an opaque surface, cut off at its edges. They are put together in
   /// memory: without a graphics card that is several times quicker than a quad for each.
   void draw_slivers(std::span<const Sliver> slivers, double x, double y) const;
+  /// Draws it in columns `width` pixels wide, each moved by its shift, rounded to whole pixels,
+  /// as draw_slivers would. True when the graphics card drew it straight from the surface, which
+  /// was then not read back.
+  bool draw_torn(std::span<const Point> shifts, int width, double x, double y) const;
 
   struct State;
 

@@ -80,6 +80,54 @@ TEST_F(DrawingTest, SliversAreShiftedTintedAndCutOffAtTheEdges) {
   }
 }
 
+// The card tears the columns straight from the surface; in memory they are pasted as slivers.
+// Both must give the very same pixels, upright and turned, wherever the columns land.
+TEST_F(DrawingTest, TornColumnsComeOutOfTheCardAsTheirSliversDoInMemory) {
+  constexpr int width = 40;
+  constexpr int height = 30;
+  Surface surface(width, height);
+  const std::vector<Point> shifts = {
+      {0, 0},   {5, 15},     {-5, -15}, {2.5, -2.5}, {-2.5, 2.5}, {0.49, -0.49}, {3, 40},
+      {-4, 29}, {1, -29},    {-5, 0},   {5, 1},      {-3, -7},    {4, 3},        {0, -1},
+      {-1, 2},  {2.51, 4.4}, {-5, 10},  {5, -10},    {3, 0},      {-5, 5},
+  };
+  std::vector<Sliver> slivers;
+  for (int column = 0; column < std::ssize(shifts); ++column) {
+    slivers.push_back({rect_at(column * 2, 0, 2, height), shifts[column]});
+  }
+  const auto torn = [&](bool on_card) {
+    return picture_of([&] {
+      surface.paint([&] {
+        for (int x = 0; x < width; ++x) {
+          for (int y = 0; y < height; ++y) {
+            fill_rect(rect_at(x, y, 1, 1), Color(x * 6, y * 8, (x * 7 + y * 13) % 256));
+          }
+        }
+      });
+      fill_rect(whole_screen, Color{0, 0, 90});
+      if (on_card) {
+        EXPECT_TRUE(surface.draw_torn(shifts, 2, 100, 100));
+      } else {
+        surface.draw_slivers(slivers, 100, 100);
+      }
+    });
+  };
+  for (const double angle : {0.0, 30.0, -75.0}) {
+    SCOPED_TRACE(testing::Message() << "the view turned " << angle);
+    view().angle = angle;
+    const Image card = torn(true);
+    const Image memory = torn(false);
+    int differing = 0;
+    int painted = 0;
+    for (std::size_t i = 0; i < card.pixels.size(); ++i) {
+      differing += card.pixels[i] != memory.pixels[i];
+      painted += card.pixels[i] != Pixel{{0, 0, 90}, 255};
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(painted, width * height / 3);
+  }
+}
+
 TEST_F(DrawingTest, TheDestinationAlphaBlendMakesASilhouette) {
   const Image image = picture_of([] {
     Surface surface(20, 20);

@@ -35,9 +35,7 @@ Point random_tear() { return {random_real(-5, 5), random_real(-15, 15)}; }
 
 void draw_torn_columns(const Surface& screen) {
   constexpr int width = 2;
-  std::vector<Sliver> columns;
-  for (int left = 0; left < screen_width; left += width) {
-    columns.push_back({rect_at(left, 0, width, screen_height), random_tear()});
-  }
-  screen.draw_slivers(columns, view().x, view().y);
+  std::vector<Point> tears;
+  for (int left = 0; left < screen_width; left += width) tears.push_back(random_tear());
+  screen.draw_torn(tears, width, view().x, view().y);
 }
