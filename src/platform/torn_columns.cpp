@@ -2,8 +2,7 @@
 
 #include <SDL_opengl.h>
 
-#include <array>
-#include <cstdlib>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
