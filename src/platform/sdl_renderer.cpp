@@ -57,6 +57,7 @@ SdlRenderer::SdlRenderer(const std::string& caption, Uint32 window_flags) {
   if (!renderer_) fail("Could not start OpenGL");
   gl_flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   torn_ = TornColumns::make(renderer_.get());
+  copier_ = TextureCopy::make(renderer_.get());
 }
 
 std::unique_ptr<Texture> SdlRenderer::make(int access, int width, int height) {
@@ -149,6 +150,10 @@ bool SdlRenderer::draw_torn(Texture& target, Texture& source, int width, int hei
   aim_at(handle_of(target));
   return torn_->draw(handle_of(target), handle_of(source), width, height, quad, shifts,
                      column_width);
+}
+
+bool SdlRenderer::copy(Texture& from, Texture& to, int width, int height) {
+  return copier_ && copier_->copy(handle_of(from), handle_of(to), width, height);
 }
 
 Rect SdlRenderer::picture_area(int width, int height) {

@@ -4,6 +4,7 @@
 
 #include "platform/display.h"
 #include "platform/sdl.h"
+#include "platform/texture_copy.h"
 #include "platform/torn_columns.h"
 
 /// The drawing half of a Display.
@@ -19,6 +20,7 @@ class SdlRenderer : public Display {
   bool draw_torn(Texture& target, Texture& source, int width, int height,
                  std::span<const Vertex, 4> quad, std::span<const std::pair<int, int>> shifts,
                  int column_width) override;
+  bool copy(Texture& from, Texture& to, int width, int height) override;
   void present(Texture& screen) override;
 
   /// For drawing that goes around the game's own, such as the bench's floor.
@@ -47,4 +49,5 @@ class SdlRenderer : public Display {
   void (*gl_flush_)() = nullptr;
   std::size_t quads_waiting_ = 0;  // since OpenGL was last told to go on
   std::unique_ptr<TornColumns> torn_;
+  std::unique_ptr<TextureCopy> copier_;
 };

@@ -1,5 +1,6 @@
 #include "runtime/canvas.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -46,12 +47,15 @@ Placement::Placement(Point place, double scale_x, double scale_y, double angle)
 Canvas::Targeting::Targeting(Canvas& canvas, Sheet& target)
     : canvas_(canvas), outer_target_(canvas.target_), outer_view_(canvas.view_) {
   canvas_.flush();
+  if (canvas_.sharing_ == Sharing::noting) canvas_.sharing_ = Sharing::off;
   canvas_.target_ = &target;
   canvas_.look_through(nullptr);
 }
 
 Canvas::Targeting::~Targeting() {
   canvas_.flush();
+  if (canvas_.sharing_ == Sharing::noting) canvas_.sharing_ = Sharing::off;
+  if (canvas_.target_ == &canvas_.screen_) canvas_.settle_screen();
   canvas_.target_ = outer_target_;
   canvas_.look_through(outer_view_);
 }
@@ -85,16 +89,19 @@ Texture& Canvas::upload(Sheet& sheet) {
 
 Image Canvas::read(Sheet& target, int width, int height) {
   flush();
+  if (&target == &screen_) settle_screen();
   return renderer_().read(upload(target), width, height);
 }
 
 void Canvas::update(Sheet& sheet, int x, int y, const Image& image) {
+  change_texture(sheet.texture.get());
   renderer_().update_texture(upload(sheet), x, y, image);
 }
 
 void Canvas::put_rows(std::shared_ptr<Texture>& texture, int width, int height, int top,
                       const Image& rows) {
   if (!live_) return;
+  change_texture(texture.get());
   if (!texture) texture = renderer_().make_unwritten(width, height);
   renderer_().update_texture(*texture, 0, top, rows);
 }
@@ -107,7 +114,67 @@ Blend Canvas::set_blend(Blend blend) {
 void Canvas::clear(Pixel color) {
   if (!open()) return;
   batch_.clear();
+  if (target_ == &screen_ && sharing_ == Sharing::lent && color == noted_clear_ &&
+      !changed_since_noted_) {
+    sharing_ = Sharing::matching;  // the screen holds the shared layers already
+    matched_ = 0;
+    return;
+  }
+  if (target_ == &screen_) {
+    settle_screen();
+  } else {
+    change_texture(target_->texture.get());
+  }
   renderer_().clear(upload(*target_), color);
+}
+
+void Canvas::note_layers(Pixel color) {
+  if (!open() || target_ == &screen_) return;
+  flush();
+  settle_screen();
+  sharing_ = Sharing::noting;
+  noted_target_ = target_;
+  noted_clear_ = color;
+  noted_.clear();
+  changed_since_noted_ = false;
+}
+
+void Canvas::share_layers_with_screen() {
+  if (!open() || sharing_ != Sharing::noting || target_ != noted_target_) return;
+  flush();
+  sharing_ = Sharing::off;
+  if (target_->width != screen_.width || target_->height != screen_.height) return;
+  if (renderer_().copy(upload(*target_), upload(screen_), screen_.width, screen_.height)) {
+    sharing_ = Sharing::lent;
+  }
+}
+
+void Canvas::settle_screen() {
+  if (sharing_ == Sharing::lent) {
+    // The screen was given layers that it was never cleared for; it gets nothing else here.
+    sharing_ = Sharing::off;
+    return;
+  }
+  if (sharing_ != Sharing::matching) return;
+  sharing_ = Sharing::off;
+  if (matched_ == noted_.size() && !changed_since_noted_) {
+    ++screens_shared_;
+    return;
+  }
+  Texture& screen = upload(screen_);
+  renderer_().clear(screen, noted_clear_);
+  for (std::size_t i = 0; i < matched_; ++i) {
+    renderer_().draw(screen, noted_[i].texture.get(), noted_[i].blend, noted_[i].quads);
+  }
+}
+
+void Canvas::change_texture(const Texture* texture) {
+  if (sharing_ == Sharing::off || !texture) return;
+  const auto drawn_from = [&](const Batch& batch) { return batch.texture.get() == texture; };
+  if (std::ranges::none_of(noted_, drawn_from)) return;
+  // What matched was drawn before this change, so the screen is given it first.
+  settle_screen();
+  changed_since_noted_ = true;
 }
 
 void Canvas::fill(const Point (&corners)[4], const Fill& fill, double alpha) {
@@ -137,6 +204,7 @@ bool Canvas::blit_torn(Sheet& sheet, Point place, std::span<const std::pair<int,
   if (batch_.empty()) return true;
   const std::array<Vertex, 4> quad{batch_[0], batch_[1], batch_[2], batch_[3]};
   batch_.clear();
+  if (target_ == &screen_) settle_screen();
   return renderer_().draw_torn(upload(*target_), upload(sheet), sheet.width, sheet.height, quad,
                                shifts, column_width);
 }
@@ -165,6 +233,19 @@ void Canvas::use_texture(const std::shared_ptr<Texture>& texture) {
 
 void Canvas::flush() {
   if (batch_.empty()) return;
+  if (sharing_ == Sharing::noting && target_ == noted_target_) {
+    noted_.push_back({texture_, blend_, batch_});
+  } else if (sharing_ == Sharing::matching && target_ == &screen_) {
+    if (matched_ < noted_.size() && noted_[matched_].texture == texture_ &&
+        noted_[matched_].blend == blend_ && noted_[matched_].quads == batch_) {
+      ++matched_;
+      batch_.clear();
+      return;
+    }
+    settle_screen();
+  } else if (target_ != &screen_) {
+    change_texture(target_->texture.get());
+  }
   renderer_().draw(upload(*target_), texture_.get(), blend_, batch_);
   batch_.clear();
 }

@@ -67,6 +67,18 @@ class Canvas {
   bool blit_torn(Sheet& sheet, Point place, std::span<const std::pair<int, int>> shifts,
                  int column_width);
 
+  /// Begins to note what is drawn on the target, just cleared to `color`, until the target changes.
+  /// The screen's own drawing is never noted.
+  void note_layers(Pixel color);
+  /// Copies what was drawn on the target since note_layers onto the screen. The screen's next
+  /// clearing to the same colour keeps it, and what is then drawn there the same as was noted is
+  /// not drawn again. At the first thing that differs, and at anything else that touches the
+  /// screen or the pictures, the screen is cleared and given what matched, as if all had been
+  /// drawn there.
+  void share_layers_with_screen();
+  /// How many times the screen has kept every layer that a capture gave it.
+  long screens_shared() const { return screens_shared_; }
+
   /// Sends drawing to a sheet, in the sheet's own coordinates, for as long as it lives.
   class Targeting {
    public:
@@ -99,6 +111,12 @@ class Canvas {
                 const Fill& fill, double alpha);
   void use_texture(const std::shared_ptr<Texture>& texture);
   void flush();
+  /// Leaves the screen as if every noted batch that matched had been drawn there, and stops
+  /// matching.
+  void settle_screen();
+  /// Before a picture on the card changes: what the screen was to be given from the noted batches
+  /// may no longer be what they draw.
+  void change_texture(const Texture* texture);
 
   std::function<Renderer&()> renderer_;
   bool live_ = false;
@@ -110,4 +128,19 @@ class Canvas {
   Blend blend_ = Blend::normal;
   std::shared_ptr<Texture> texture_;  // shared, since a surface may go before its batch is drawn
   std::vector<Vertex> batch_;
+
+  // Layers under a capture, drawn once for the capture and the screen alike.
+  struct Batch {
+    std::shared_ptr<Texture> texture;
+    Blend blend;
+    std::vector<Vertex> quads;
+  };
+  enum class Sharing { off, noting, lent, matching };
+  Sharing sharing_ = Sharing::off;
+  const Sheet* noted_target_ = nullptr;
+  Pixel noted_clear_;
+  std::vector<Batch> noted_;
+  std::size_t matched_ = 0;
+  bool changed_since_noted_ = false;  // a picture that the noted batches may draw from
+  long screens_shared_ = 0;
 };

@@ -215,7 +215,9 @@ void Engine::redraw_screen() {
   if (drawing_) return;
   const Raised drawing(drawing_);
   const Canvas::Viewing viewing(canvas, world_->stage.view);
-  canvas.clear({colors::black, 255});
+  constexpr Pixel black{colors::black, 255};
+  canvas.clear(black);
+  canvas.note_layers(black);
   for (Instance* instance : by_depth()) {
     if (instance->alive_ && instance->visible) guarded([&] { instance->on_draw(); });
   }

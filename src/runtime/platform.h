@@ -69,6 +69,8 @@ struct Vertex {
   float x, y;
   Pixel color;
   float u, v;  // 0 to 1 across the texture
+
+  friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 class Renderer {
@@ -93,6 +95,11 @@ class Renderer {
   virtual bool draw_torn(Texture& /*target*/, Texture& /*source*/, int /*width*/, int /*height*/,
                          std::span<const Vertex, 4> /*quad*/,
                          std::span<const std::pair<int, int>> /*shifts*/, int /*column_width*/) {
+    return false;
+  }
+  /// Copies the pixels of one target onto another of the same size, drawing nothing. False, with
+  /// nothing copied, when the renderer cannot.
+  virtual bool copy(Texture& /*from*/, Texture& /*to*/, int /*width*/, int /*height*/) {
     return false;
   }
 };

@@ -140,6 +140,8 @@ bool Surface::draw_torn(std::span<const Point> shifts, int width, double x, doub
 
 void redraw_screen() { engine().redraw_screen(); }
 
+void share_lower_layers() { engine().canvas.share_layers_with_screen(); }
+
 void save_picture(const std::string& file, const std::function<void()>& drawing) {
   Canvas& canvas = engine().canvas;
   struct Live {

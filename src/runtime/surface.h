@@ -50,6 +50,9 @@ class Surface {
 /// Draws the room as the view shows it, without overlays, running every draw handler once more.
 /// Asked for from inside a draw handler it does nothing, so captures never nest.
 void redraw_screen();
+/// Called from the draw handler of an instance that redraw_screen is capturing: what has been drawn
+/// so far, the layers beneath it, then serves the screen too, which need not draw them again.
+void share_lower_layers();
 
 /// Writes what `drawing` draws on a black screen as a PNG file, whole or not at all.
 void save_picture(const std::string& file, const std::function<void()>& drawing);

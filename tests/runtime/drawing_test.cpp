@@ -128,6 +128,102 @@ TEST_F(DrawingTest, TornColumnsComeOutOfTheCardAsTheirSliversDoInMemory) {
   }
 }
 
+// Captures the screen at the end step and draws it back a little off its place, so that the
+// layers beneath show in the gaps.
+class capturer : public Kind<capturer> {
+ public:
+  bool shares = true;
+
+ private:
+  void on_end_step() override {
+    capturing = true;
+    capture.capture_screen();
+    capturing = false;
+  }
+  void on_draw() override {
+    if (!capturing) return capture.draw(3, -2);
+    if (shares) share_lower_layers();
+  }
+
+  Surface capture;
+  bool capturing = false;
+};
+
+// The screen may keep the layers that a capture drew beneath it, but only when it would have
+// drawn the very same: whatever it draws otherwise, the picture is as if it had drawn them all.
+TEST(SharedLayersTest, TheScreenKeepsACapturesLowerLayersOnlyWhenItWouldDrawThemAlike) {
+  const struct {
+    const char* name;
+    // The layers beneath the capture, drawn with the count of draws so far: even in a capture,
+    // odd on the screen.
+    std::function<void(int draws, const Surface& picture)> lower;
+    int kept;  // of four frames, the first of which paints the picture
+  } cases[] = {
+      {"the same each time",
+       [](int, const Surface& picture) {
+         fill_rect(whole_screen, Color{20, 60, 90});
+         picture.draw(50, 40, {.scale_x = 4, .scale_y = 4});
+         draw_sprite(spr_pea_normal, 200, 150);
+       },
+       3},
+      {"in another colour on the screen",
+       [](int draws, const Surface&) {
+         fill_rect(whole_screen, draws % 2 ? Color{20, 60, 90} : Color{90, 60, 20});
+       },
+       0},
+      {"more on the screen, which keeps what it shares and draws the rest",
+       [](int draws, const Surface&) {
+         fill_rect(whole_screen, Color{20, 60, 90});
+         if (draws % 2) draw_sprite(spr_pea_normal, 200, 150);
+       },
+       4},
+      {"less on the screen",
+       [](int draws, const Surface&) {
+         fill_rect(whole_screen, Color{20, 60, 90});
+         if (draws % 2 == 0) draw_sprite(spr_pea_normal, 200, 150);
+       },
+       0},
+      {"from a picture painted again between the two",
+       [](int, const Surface& picture) {
+         fill_rect(whole_screen, Color{20, 60, 90});
+         picture.draw(50, 40, {.scale_x = 4, .scale_y = 4});
+       },
+       0},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    const auto frames = [&](bool shares) {
+      TestGame game{bare_game()};
+      Surface picture(20, 20);
+      int lower_draws = 0;
+      int upper_draws = 0;
+      painter& lower = create<painter>();
+      lower.depth = 10;
+      lower.drawing = [&] { each.lower(lower_draws++, picture); };
+      create<capturer>().shares = shares;
+      painter& upper = create<painter>();
+      upper.depth = -10;
+      upper.drawing = [&] {
+        const bool again = std::string_view(each.name).starts_with("from a picture");
+        if (upper_draws++ == 0 || again) {
+          picture.paint([&] { fill_rect({0, 0, 20, 20}, Color(upper_draws * 40, 200, 0)); });
+        }
+        fill_rect({300, 200, 340, 240}, colors::red, 0.5);
+      };
+      std::vector<Image> pictures;
+      for (int frame = 0; frame < 4; ++frame) pictures.push_back(game.picture());
+      return std::pair(pictures, game.engine().canvas.screens_shared());
+    };
+    const auto [shared, times_kept] = frames(true);
+    const auto [drawn, never_kept] = frames(false);
+    EXPECT_EQ(never_kept, 0);
+    EXPECT_EQ(times_kept, each.kept);
+    for (std::size_t frame = 0; frame < shared.size(); ++frame) {
+      EXPECT_TRUE(shared[frame].pixels == drawn[frame].pixels) << "frame " << frame;
+    }
+  }
+}
+
 TEST_F(DrawingTest, TheDestinationAlphaBlendMakesASilhouette) {
   const Image image = picture_of([] {
     Surface surface(20, 20);

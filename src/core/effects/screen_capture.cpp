@@ -20,7 +20,11 @@ void ScreenCapture::on_end_step() {
 }
 
 void ScreenCapture::on_draw() {
-  if (draw && !isRedraw) draw_capture(surf);
+  if (!isRedraw) {
+    if (draw) draw_capture(surf);
+  } else if (shares_lower_layers) {
+    share_lower_layers();
+  }
 }
 
 void draw_color_split(const Surface& screen, int range, double height) {

@@ -18,6 +18,10 @@ class ScreenCapture : public Kind<ScreenCapture> {
   void on_end_step() override;
   void on_draw() override;
 
+  /// Whether the screen will draw what lies beneath this as the capture does, and may take it from
+  /// there. It is only a saving: the screen still draws anything that comes out otherwise.
+  bool shares_lower_layers = true;
+
  private:
   Surface surf;
   bool isRedraw = false;

@@ -47,6 +47,7 @@ bool LastingGlitch::covered() const {
 void LastingGlitch::on_end_step() {
   if (covered()) return;
   const double view_angle = std::exchange(view().angle, 0);
+  shares_lower_layers = view_angle == 0;
   for (ScreenCapture& glitch : each<ScreenCapture>()) glitch.draw = false;
   ScreenCapture::on_end_step();
   for (ScreenCapture& glitch : each<ScreenCapture>()) glitch.draw = true;
