@@ -137,7 +137,8 @@ bool time_scenes(const std::vector<std::string>& script_files) {
                          : scene.kind == capture       ? capture_scene_limit
                                                        : bullets_scene_limit;
     const bool light = scene.frames.median <= limit * scene.floor;
-    if (++rank <= always_listed || !light) {
+    // The final battle's last turn has a limit of its own, so it is listed wherever it ranks.
+    if (++rank <= always_listed || !light || scene.name == final_turn_name) {
       judge(fmt::format("{}{}", scene.kind == capture ? "[capture] " : "", scene.name),
             scene.frames, scene.floor, limit);
     }
