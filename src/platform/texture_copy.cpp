@@ -3,8 +3,8 @@
 #include <SDL_opengl.h>
 
 #include <optional>
-#include <string_view>
-#include <type_traits>
+
+#include "platform/gl_loader.h"
 
 struct TextureCopy::Gl {
   SDL_Renderer* renderer;
@@ -18,26 +18,18 @@ struct TextureCopy::Gl {
 };
 
 std::unique_ptr<TextureCopy> TextureCopy::make(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") {
-    return nullptr;
-  }
+  if (!draws_with_opengl(renderer)) return nullptr;
   if (!SDL_GL_ExtensionSupported("GL_ARB_copy_image")) return nullptr;
   auto gl = std::make_unique<Gl>();
   gl->renderer = renderer;
-  bool loaded = true;
-  const auto load = [&](auto& function, const char* name) {
-    function =
-        reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
-    loaded &= function != nullptr;
-  };
+  GlLoader load;
   load(gl->GetIntegerv, "glGetIntegerv");
   load(gl->BindTexture, "glBindTexture");
   load(gl->Enable, "glEnable");
   load(gl->IsEnabled, "glIsEnabled");
   load(gl->GetError, "glGetError");
   load(gl->CopyImageSubData, "glCopyImageSubData");
-  if (!loaded) return nullptr;
+  if (!load.loaded) return nullptr;
   return std::make_unique<TextureCopy>(std::move(gl));
 }
 

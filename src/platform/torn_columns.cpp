@@ -2,9 +2,9 @@
 
 #include <SDL_opengl.h>
 
-#include <string_view>
-#include <type_traits>
 #include <vector>
+
+#include "platform/gl_loader.h"
 
 namespace {
 
@@ -88,18 +88,10 @@ struct TornColumns::Gl {
 };
 
 std::unique_ptr<TornColumns> TornColumns::make(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") {
-    return nullptr;
-  }
+  if (!draws_with_opengl(renderer)) return nullptr;
   auto gl = std::make_unique<Gl>();
   gl->renderer = renderer;
-  bool loaded = true;
-  const auto load = [&](auto& function, const char* name) {
-    function =
-        reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
-    loaded &= function != nullptr;
-  };
+  GlLoader load;
   load(gl->CreateShader, "glCreateShader");
   load(gl->ShaderSource, "glShaderSource");
   load(gl->CompileShader, "glCompileShader");
@@ -135,7 +127,7 @@ std::unique_ptr<TornColumns> TornColumns::make(SDL_Renderer* renderer) {
   load(gl->PopMatrix, "glPopMatrix");
   load(gl->LoadIdentity, "glLoadIdentity");
   load(gl->Ortho, "glOrtho");
-  if (!loaded) return nullptr;
+  if (!load.loaded) return nullptr;
 
   const auto compile = [&](GLenum kind, const char* text) -> GLuint {
     const GLuint shader = gl->CreateShader(kind);
