@@ -125,11 +125,14 @@ void SdlRenderer::draw(Texture& target, Texture* texture, Blend blend,
   // often, a heavy frame's first quads are filled in while the game still draws its last.
   constexpr std::size_t quads_sent_together = 500;
   quads_waiting_ += quads.size() / 4;
-  if (gl_flush_ && quads_waiting_ >= quads_sent_together) {
-    quads_waiting_ = 0;
-    SDL_RenderFlush(renderer_.get());
-    gl_flush_();
-  }
+  if (quads_waiting_ >= quads_sent_together) go_on();
+}
+
+void SdlRenderer::go_on() {
+  if (!gl_flush_) return;
+  quads_waiting_ = 0;
+  SDL_RenderFlush(renderer_.get());
+  gl_flush_();
 }
 
 Image SdlRenderer::read(Texture& target, int width, int height) {
@@ -148,8 +151,13 @@ bool SdlRenderer::draw_torn(Texture& target, Texture& source, int width, int hei
                             std::span<const std::pair<int, int>> shifts, int column_width) {
   if (!torn_) return false;
   aim_at(handle_of(target));
-  return torn_->draw(handle_of(target), handle_of(source), width, height, quad, shifts,
-                     column_width);
+  if (!torn_->draw(handle_of(target), handle_of(source), width, height, quad, shifts,
+                   column_width)) {
+    return false;
+  }
+  // A whole screen of pixels: they are filled in while the game draws what lies above them.
+  go_on();
+  return true;
 }
 
 bool SdlRenderer::copy(Texture& from, Texture& to, int width, int height) {

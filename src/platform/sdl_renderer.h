@@ -41,6 +41,7 @@ class SdlRenderer : public Display {
 
   std::unique_ptr<Texture> make(int access, int width, int height);
   void aim_at(SDL_Texture* target);
+  void go_on();
 
   VideoSystem video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
