@@ -57,7 +57,6 @@ SdlRenderer::SdlRenderer(const std::string& caption, Uint32 window_flags) {
   if (!renderer_) fail("Could not start OpenGL");
   gl_flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   torn_ = TornColumns::make(renderer_.get());
-  copier_ = TextureCopy::make(renderer_.get());
 }
 
 std::unique_ptr<Texture> SdlRenderer::make(int access, int width, int height) {
@@ -161,7 +160,13 @@ bool SdlRenderer::draw_torn(Texture& target, Texture& source, int width, int hei
 }
 
 bool SdlRenderer::copy(Texture& from, Texture& to, int width, int height) {
-  return copier_ && copier_->copy(handle_of(from), handle_of(to), width, height);
+  // Drawn pixel for pixel, with no blending, the copy is exact. It is filled in with the rest of
+  // the drawing, where copying it here would wait for what was drawn into `from` and then copy
+  // on the game's own thread.
+  aim_at(handle_of(to));
+  SDL_SetTextureBlendMode(handle_of(from), SDL_BLENDMODE_NONE);
+  const SDL_Rect area{0, 0, width, height};
+  return SDL_RenderCopy(renderer_.get(), handle_of(from), &area, &area) == 0;
 }
 
 Rect SdlRenderer::picture_area(int width, int height) {

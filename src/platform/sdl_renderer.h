@@ -4,7 +4,6 @@
 
 #include "platform/display.h"
 #include "platform/sdl.h"
-#include "platform/texture_copy.h"
 #include "platform/torn_columns.h"
 
 /// The drawing half of a Display.
@@ -50,5 +49,4 @@ class SdlRenderer : public Display {
   void (*gl_flush_)() = nullptr;
   std::size_t quads_waiting_ = 0;  // since OpenGL was last told to go on
   std::unique_ptr<TornColumns> torn_;
-  std::unique_ptr<TextureCopy> copier_;
 };

@@ -97,8 +97,8 @@ class Renderer {
                          std::span<const std::pair<int, int>> /*shifts*/, int /*column_width*/) {
     return false;
   }
-  /// Copies the pixels of one target onto another of the same size, drawing nothing. False, with
-  /// nothing copied, when the renderer cannot.
+  /// Copies the pixels of one target onto another of the same size, exactly. False, with nothing
+  /// copied, when the renderer cannot.
   virtual bool copy(Texture& /*from*/, Texture& /*to*/, int /*width*/, int /*height*/) {
     return false;
   }
