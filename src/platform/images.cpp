@@ -86,15 +86,46 @@ std::optional<Image> read_png(const std::string& file) {
 }
 
 std::string encode_png(const Image& image) {
-  const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<Pixel*>(image.pixels.data()), image.width, image.height, 32,
-      image.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
-  // Even a picture that does not compress at all fits in this.
-  std::string bytes(2 * image.pixels.size() * sizeof(Pixel) + 1024, '\0');
-  const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(bytes.data(), bytes.size()));
-  if (!surface || !stream || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
-    throw std::runtime_error(std::string("Could not encode a picture: ") + SDL_GetError());
+  // Each row is kept as its difference from the row above, which a picture of the screen, with its
+  // plain stretches, packs well; and it is packed quickly, since the game waits for it.
+  constexpr char up = 2;
+  const std::size_t row_bytes = image.width * sizeof(Pixel);
+  const auto* pixels = reinterpret_cast<const unsigned char*>(image.pixels.data());
+  std::string rows((row_bytes + 1) * image.height, up);
+  for (std::size_t y = 0; y < static_cast<std::size_t>(image.height); ++y) {
+    const unsigned char* row = pixels + y * row_bytes;
+    char* out = rows.data() + y * (row_bytes + 1) + 1;
+    for (std::size_t i = 0; i < row_bytes; ++i) {
+      out[i] = static_cast<char>(y == 0 ? row[i] : row[i] - row[i - row_bytes]);
+    }
   }
-  bytes.resize(SDL_RWtell(stream.get()));
-  return bytes;
+  uLongf packed_size = compressBound(rows.size());
+  std::string packed(packed_size, '\0');
+  constexpr int quick = 3;
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_size,
+                reinterpret_cast<const Bytef*>(rows.data()), rows.size(), quick) != Z_OK) {
+    throw std::runtime_error("Could not encode a picture");
+  }
+  packed.resize(packed_size);
+
+  std::string png(png_signature);
+  const auto add_number = [](std::string& to, std::uint32_t number) {
+    for (const int shift : {24, 16, 8, 0}) to.push_back(static_cast<char>(number >> shift));
+  };
+  const auto add_chunk = [&](std::string_view type, std::string_view content) {
+    add_number(png, static_cast<std::uint32_t>(content.size()));
+    const std::size_t typed = png.size();
+    png.append(type).append(content);
+    const auto* bytes = reinterpret_cast<const Bytef*>(png.data() + typed);
+    add_number(png, crc32(0, bytes, static_cast<uInt>(png.size() - typed)));
+  };
+  std::string header;
+  add_number(header, image.width);
+  add_number(header, image.height);
+  // Eight bits a channel, red, green, blue and alpha; deflated, filtered by rows, not interlaced.
+  header.append({8, 6, 0, 0, 0});
+  add_chunk("IHDR", header);
+  add_chunk("IDAT", packed);
+  add_chunk("IEND", "");
+  return png;
 }
