@@ -65,6 +65,11 @@ std::optional<std::string> play(const GameDefinition& game) {
     display->obey(engine.window);
     display->present(*engine.canvas.screen().texture);
   }
+  // The game ends once what it wrote is on the disk, and a write that failed there is its error.
+  wait_for_writes();
+  if (std::optional<std::string> failure = failed_write(); failure && !engine.last_error) {
+    engine.last_error = std::move(failure);
+  }
   return engine.last_error;
 }
 

@@ -89,7 +89,13 @@ Engine::Engine(GameDefinition definition, Folders places, std::function<Renderer
   window.caption = game.caption;
 }
 
-Engine::~Engine() { newest = outer_; }
+Engine::~Engine() {
+  // Nothing it asked to have written is lost with it. A failure that comes so late goes unreported:
+  // whoever ends the game and has a way to tell of it asks before.
+  wait_for_writes();
+  failed_write();
+  newest = outer_;
+}
 
 void Engine::start() {
   remove_abandoned_drafts(folders.working, game.player_files);
@@ -156,6 +162,8 @@ void Engine::run_event(const std::function<void()>& event) {
 void Engine::run_frame(Picture picture) {
   if (!running_) return;
   ++frames_run_;
+  // A write that failed after it had been asked for is reported as one that failed at once.
+  if (std::optional<std::string> failure = failed_write()) last_error = std::move(failure);
   input.begin_frame();
   mixer.begin_frame();
   canvas.set_live(picture == Picture::made);

@@ -3,18 +3,23 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "runtime/engine.h"
 #include "runtime/utf8.h"
@@ -110,6 +115,146 @@ struct Draft {
   int descriptor;
 };
 
+/// Flushes a whole draft to the disk and renames it over its file: the error, or 0. A draft that
+/// fails is removed.
+int finish(const std::string& file, const Draft& draft, bool lasting) {
+  int error = !lasting || fsync(draft.descriptor) == 0 ? 0 : errno;
+  if (error == 0 && std::rename(draft.name.c_str(), file.c_str()) != 0) error = errno;
+  if (error != 0) unlink(draft.name.c_str());
+  return error;
+}
+
+std::string write_failure(const std::string& file, int error) {
+  return "Could not write " + file + ": " + std::strerror(error);
+}
+
+/// Finishes the drafts of lasting files on a thread of its own, one after another in the order they
+/// were written, since waiting for the disk can take longer than a frame. Until a file's last draft
+/// is renamed, its newest content is kept here for the game to read.
+class Writer {
+ public:
+  /// One for the whole process, never destroyed: its thread may outlive every other object.
+  static Writer& the() {
+    static Writer* const writer = new Writer;
+    return *writer;
+  }
+
+  void add(const std::string& file, Draft draft, std::string_view content) {
+    std::unique_lock lock(guard_);
+    if (forked_) {
+      lock.unlock();
+      if (const int error = finish(file, draft, true))
+        throw std::runtime_error(write_failure(file, error));
+      return;
+    }
+    if (!started_) start();
+    // A game that writes faster than the disk takes it is held up rather than left holding every
+    // draft open.
+    idle_.wait(lock, [&] { return queue_.size() < most_waiting; });
+    Newest& newest = newest_[file];
+    newest.content = content;
+    ++newest.writes;
+    queue_.push_back({file, std::move(draft)});
+    ++asked_;
+    work_.notify_one();
+  }
+
+  std::optional<std::string> newest(const std::string& file) {
+    const std::lock_guard lock(guard_);
+    const auto found = newest_.find(file);
+    if (found == newest_.end()) return std::nullopt;
+    return found->second.content;
+  }
+
+  /// Until every write asked for so far, or each one of `file`, is done.
+  void wait(const std::string& file) {
+    std::unique_lock lock(guard_);
+    if (forked_) return;
+    if (file.empty()) {
+      // A write asked for later is no concern of this wait.
+      const long until = asked_;
+      idle_.wait(lock, [&] { return done_ >= until; });
+    } else {
+      idle_.wait(lock, [&] { return !newest_.contains(file); });
+    }
+  }
+
+  std::optional<std::string> take_failure() {
+    const std::lock_guard lock(guard_);
+    return std::exchange(failure_, std::nullopt);
+  }
+
+ private:
+  static constexpr std::size_t most_waiting = 64;
+
+  struct Write {
+    std::string file;
+    Draft draft;
+  };
+  struct Newest {
+    std::string content;
+    int writes = 0;  // on their way
+  };
+
+  Writer() {
+    // Whatever was asked for is on the disk before a child is forked. The child has no thread of
+    // ours: it writes at once, waiting for the disk, so that nothing it writes is left undone.
+    pthread_atfork([] { the().before_fork(); }, [] { the().guard_.unlock(); },
+                   [] { the().in_child(); });
+  }
+
+  void start() {
+    started_ = true;
+    std::thread([this] { run(); }).detach();
+    // And before the process ends.
+    std::atexit([] { the().wait(""); });
+  }
+
+  void run() {
+    pthread_setname_np(pthread_self(), "writer");
+    std::unique_lock lock(guard_);
+    for (;;) {
+      work_.wait(lock, [&] { return !queue_.empty(); });
+      // The write stays in the queue until it is done, so that a wait sees it. Writes added behind
+      // it leave it where it is.
+      const Write& write = queue_.front();
+      lock.unlock();
+      const int error = finish(write.file, write.draft, true);
+      lock.lock();
+      if (error != 0 && !failure_) failure_ = write_failure(write.file, error);
+      const auto newest = newest_.find(write.file);
+      if (--newest->second.writes == 0) newest_.erase(newest);
+      queue_.pop_front();  // which closes the draft, and so gives up its lock
+      ++done_;
+      idle_.notify_all();
+    }
+  }
+
+  void before_fork() {
+    std::unique_lock lock(guard_);
+    idle_.wait(lock, [&] { return queue_.empty(); });
+    lock.release();  // held through the fork, so that the child finds it free
+  }
+
+  void in_child() {
+    forked_ = true;
+    guard_.unlock();
+  }
+
+  std::mutex guard_;
+  std::condition_variable work_;  // for the writer's thread
+  std::condition_variable idle_;  // for those that wait for it
+  std::deque<Write> queue_;
+  std::map<std::string, Newest> newest_;
+  std::optional<std::string> failure_;
+  long asked_ = 0, done_ = 0;
+  bool started_ = false;
+  bool forked_ = false;
+};
+
+// Made as the program starts, so that a child forked before the first write knows itself.
+[[maybe_unused]] const Writer& writer_at_start = Writer::the();
+
 }  // namespace
 
 std::string data_file(std::string_view name) { return join(engine().folders.data, name); }
@@ -118,6 +263,7 @@ std::string temporary_file(std::string_view name) { return join(engine().folders
 const std::string& working_folder() { return engine().folders.working; }
 
 bool file_exists(const std::string& file) {
+  if (Writer::the().newest(file)) return true;
   std::error_code ignored;
   return fs::is_regular_file(file, ignored);
 }
@@ -134,6 +280,7 @@ void create_folder(const std::string& folder) {
 }
 
 void remove_file(const std::string& file) {
+  Writer::the().wait(file);
   if (unlink(file.c_str()) != 0 && errno != ENOENT) fail("remove", file, errno);
 }
 
@@ -144,6 +291,7 @@ void copy_file_over(const std::string& from, const std::string& to) {
 }
 
 std::optional<std::string> read_file(const std::string& file) {
+  if (std::optional<std::string> newest = Writer::the().newest(file)) return newest;
   if (!file_exists(file)) return std::nullopt;
   std::ifstream stream(file, std::ios::binary);
   if (!stream) return std::nullopt;
@@ -168,19 +316,27 @@ void write_file(const std::string& file, std::string_view content) {
   // Written to a new file beside this one and renamed over it, so that a failure leaves the old
   // one whole. The draft's name is its own: whatever else stands in the folder, a link or another
   // game's draft, is never written through.
-  const std::optional<Draft> draft = Draft::create(file);
+  struct stat status {};
+  // A folder in the file's place would refuse the rename, which may come after this returns.
+  if (lstat(file.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) fail("write", file, EISDIR);
+  std::optional<Draft> draft = Draft::create(file);
   if (!draft) fail("write", file, errno);
-  // Waiting for the disk can take longer than a frame, and temporary files need not last.
-  const bool lasting = !file.starts_with(temporary_file(""));
-  int error = write_fully(draft->descriptor, content) && (!lasting || fsync(draft->descriptor) == 0)
-                  ? 0
-                  : errno;
-  if (error == 0 && std::rename(draft->name.c_str(), file.c_str()) != 0) error = errno;
-  if (error != 0) {
+  if (!write_fully(draft->descriptor, content)) {
+    const int error = errno;
     unlink(draft->name.c_str());
     fail("write", file, error);
   }
+  // Temporary files need not last, and are finished at once without waiting for the disk.
+  if (file.starts_with(temporary_file(""))) {
+    if (const int error = finish(file, *draft, false)) fail("write", file, error);
+    return;
+  }
+  Writer::the().add(file, std::move(*draft), content);
 }
+
+void wait_for_writes(const std::string& file) { Writer::the().wait(file); }
+
+std::optional<std::string> failed_write() { return Writer::the().take_failure(); }
 
 void remove_abandoned_drafts(const std::string& folder, const std::vector<std::string>& files) {
   std::error_code error;

@@ -27,8 +27,17 @@ void copy_file_over(const std::string& from, const std::string& to);
 std::optional<std::string> read_file(const std::string& file);
 /// Lines may end in CR LF or LF; the last needs no ending.
 std::optional<std::vector<std::string>> read_lines(const std::string& file);
-/// Through a new draft beside the file, renamed over it once it is whole.
+/// Through a new draft beside the file, renamed over it once it is whole. A lasting file (any but a
+/// temporary one) is flushed to the disk and renamed on a thread of its own, after the writes asked
+/// for before it, so that the game goes on meanwhile; these functions see its new content at once.
 void write_file(const std::string& file, std::string_view content);
+/// Waits until the lasting writes of `file` that were asked for are done, or with no file all of
+/// them: for what looks at the disk itself, such as a listing of a folder, a decoder given the
+/// file's name, or another process. The end of a game waits for all of them.
+void wait_for_writes(const std::string& file = "");
+/// A lasting write that failed only after `write_file` had returned, in the words that it would
+/// have thrown; the first since the last call.
+std::optional<std::string> failed_write();
 /// Removes the drafts of these files that a write cut short left in the folder. A draft that
 /// another game is writing at the time is left alone.
 void remove_abandoned_drafts(const std::string& folder, const std::vector<std::string>& files);

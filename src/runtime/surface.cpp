@@ -61,6 +61,8 @@ void paste(const Image& from, const Sliver& sliver, Image& onto) {
 Surface::Surface(int width, int height) : state_(std::make_shared<State>(width, height)) {}
 
 std::optional<Surface> Surface::load(const std::string& file, int width, int height) {
+  // The decoder reads the disk itself.
+  wait_for_writes(file);
   // A picture of any other size is refused before it takes the memory and time to decode it.
   if (png_size(file) != std::pair(width, height)) return std::nullopt;
   std::optional<Image> image = read_png(file);

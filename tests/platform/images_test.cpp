@@ -24,6 +24,7 @@ TEST(PictureFileTest, GivesBackEveryPixelItWasGiven) {
   TestGame game{bare_game()};
   const std::string file = working_file("picture.png");
   write_file(file, encode_png(image));
+  wait_for_writes(file);  // read from the disk itself
   ASSERT_TRUE(png_is_whole(file));
   EXPECT_EQ(png_size(file), std::pair(37, 23));
   const std::optional<Image> read = read_png(file);

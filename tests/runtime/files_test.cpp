@@ -3,12 +3,14 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "art/core.h"
@@ -39,13 +41,19 @@ TEST(Files, AWriteCutShortIsReportedAndLeavesTheOldFileWhole) {
   EXPECT_THAT(*read_lines(file), testing::ElementsAre("old", "lines", "here"));
 }
 
-std::vector<std::string> names_in(const std::string& folder) {
+/// What the folder holds at this moment, with writes still on their way.
+std::vector<std::string> names_in_now(const std::string& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     names.push_back(entry.path().filename().string());
   }
   std::ranges::sort(names);
   return names;
+}
+
+std::vector<std::string> names_in(const std::string& folder) {
+  wait_for_writes();
+  return names_in_now(folder);
 }
 
 TEST(Files, AWriteGoesThroughNoLinkAndLeavesNoDraft) {
@@ -62,6 +70,7 @@ TEST(Files, AWriteGoesThroughNoLinkAndLeavesNoDraft) {
   write_file(file, "saved");
   write_file(working_file("TUSKMERE.ini"), "summary");
   umask(usual);
+  wait_for_writes();
 
   EXPECT_EQ(read_file(target), "kept");
   EXPECT_TRUE(std::filesystem::is_symlink(file + ".new"));
@@ -127,6 +136,119 @@ TEST(Files, TheDraftsOfAKilledGameAreRemovedButNotThoseBeingWritten) {
   std::ranges::sort(expected);
   EXPECT_THAT(names_in(working_folder()), testing::ContainerEq(expected));
   EXPECT_GT(left, expected.size()) << "no kill came in the middle of a write";
+}
+
+/// Keeps the thread that finishes lasting writes waiting, in a signal's handler, until released.
+class HeldWriter {
+ public:
+  HeldWriter() {
+    wait_for_writes();  // so that it is waiting for work
+    EXPECT_EQ(pipe(held_), 0);
+    EXPECT_EQ(pipe(release_), 0);
+    struct sigaction action {};
+    action.sa_handler = [](int) {
+      char byte = 0;
+      write(held_[1], &byte, 1);
+      read(release_[0], &byte, 1);
+    };
+    sigaction(SIGUSR1, &action, &usual_);
+    const pid_t thread = writer_thread();
+    if (thread == 0 || syscall(SYS_tgkill, getpid(), thread, SIGUSR1) != 0) {
+      ADD_FAILURE() << "no thread that finishes writes";
+      released_ = true;
+      return;
+    }
+    char byte = 0;
+    EXPECT_EQ(read(held_[0], &byte, 1), 1);
+  }
+  ~HeldWriter() {
+    release();
+    sigaction(SIGUSR1, &usual_, nullptr);
+    for (const int end : {held_[0], held_[1], release_[0], release_[1]}) close(end);
+  }
+  HeldWriter(const HeldWriter&) = delete;
+  HeldWriter& operator=(const HeldWriter&) = delete;
+
+  void release() {
+    if (std::exchange(released_, true)) return;
+    const char byte = 0;
+    EXPECT_EQ(write(release_[1], &byte, 1), 1);
+    wait_for_writes();
+  }
+
+ private:
+  static pid_t writer_thread() {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+      if (read_file(task.path() / "comm") == "writer\n") return std::stoi(task.path().filename());
+    }
+    return 0;
+  }
+
+  static inline int held_[2];
+  static inline int release_[2];
+  struct sigaction usual_ {};
+  bool released_ = false;
+};
+
+/// What is on the disk, by no function of the game's.
+std::string on_disk(const std::string& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+TEST(Files, TheGameReadsWhatItWroteBeforeTheDiskHasItAndTheLastWriteWins) {
+  TestGame game(bare_game());
+  const std::string file = working_file("TUSKMERE.ini");
+  const std::string copy = working_file("SAVE.png");
+  write_file(file, "[GENEAL]\nENGLISH=1\n");
+  {
+    HeldWriter held;
+    write_file(file, "[GENEAL]\nENGLISH=0\n");
+    EXPECT_EQ(on_disk(file), "[GENEAL]\nENGLISH=1\n");
+    EXPECT_EQ(IniFile(file).number("GENEAL", "ENGLISH", -1), 0);
+    copy_file_over(file, copy);
+    EXPECT_TRUE(file_exists(copy));
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_THAT(read_lines(copy), testing::Optional(testing::ElementsAre("[GENEAL]", "ENGLISH=0")));
+    write_file(file, "newest");
+    EXPECT_EQ(read_file(file), "newest");
+  }
+  EXPECT_EQ(on_disk(file), "newest");
+  EXPECT_EQ(on_disk(copy), "[GENEAL]\nENGLISH=0\n");
+  EXPECT_THAT(names_in(working_folder()), testing::ElementsAre("SAVE.png", "TUSKMERE.ini"));
+
+  // A removal waits for the writes on their way.
+  {
+    HeldWriter held;
+    write_file(copy, "again");
+    std::thread releaser([&] {
+      usleep(20000);
+      held.release();
+    });
+    remove_file(copy);
+    releaser.join();
+    EXPECT_FALSE(file_exists(copy));
+  }
+  EXPECT_THAT(names_in(working_folder()), testing::ElementsAre("TUSKMERE.ini"));
+}
+
+TEST(Files, ARenameThatFailsLaterIsTheGamesErrorAndLeavesTheOldFileWhole) {
+  TestGame game(bare_game());
+  const std::string file = working_file("TUSKMERE.sav");
+  write_file(file, "kept");
+  {
+    HeldWriter held;
+    write_file(file, "lost");
+    // The draft goes before it is renamed.
+    for (const std::string& name : names_in_now(working_folder())) {
+      if (name.ends_with(".draft")) unlink(working_file(name).c_str());
+    }
+  }
+  EXPECT_EQ(game.engine().last_error, std::nullopt);
+  game.engine().run_frame(Engine::Picture::skipped);
+  EXPECT_EQ(game.engine().last_error, "Could not write " + file + ": No such file or directory");
+  EXPECT_EQ(read_file(file), "kept");
+  EXPECT_THAT(names_in(working_folder()), testing::ElementsAre("TUSKMERE.sav"));
 }
 
 TEST(Files, SettingsKeepOtherKeysAndFallBackOnDamagedValues) {

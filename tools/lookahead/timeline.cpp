@@ -15,6 +15,7 @@ std::array<std::string, 2> written_folders() {
 }
 
 std::shared_ptr<const Timeline::Files> read_folders() {
+  wait_for_writes();
   auto files = std::make_shared<Timeline::Files>();
   for (const std::string& folder : written_folders()) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -56,6 +57,7 @@ void Timeline::return_to(const Mark& mark) {
     const auto present = on_disk_->find(path);
     if (present == on_disk_->end() || present->second != content) write_file(path, content);
   }
+  wait_for_writes();
   files_changed();  // by the lines above alone
   on_disk_ = mark.files;
 }
@@ -67,5 +69,6 @@ bool Timeline::files_changed() {
 }
 
 void Timeline::catch_up() {
+  wait_for_writes();  // so that the folders are told of every write so far
   if (files_changed()) on_disk_ = read_folders();
 }
