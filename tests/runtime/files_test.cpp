@@ -251,6 +251,21 @@ TEST(Files, ARenameThatFailsLaterIsTheGamesErrorAndLeavesTheOldFileWhole) {
   EXPECT_THAT(names_in(working_folder()), testing::ElementsAre("TUSKMERE.sav"));
 }
 
+TEST(Files, AForkedChildHasNoWriterOfItsOwnAndWritesAtOnce) {
+  TestGame game(bare_game());
+  const std::string file = working_file("TUSKMERE.sav");
+  write_file(file, "the game's");
+  const pid_t child = fork();
+  if (child == 0) {
+    write_file(file, "the child's");
+    _exit(on_disk(file) == "the child's" ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "ended with status " << status;
+  EXPECT_EQ(read_file(file), "the child's");
+}
+
 TEST(Files, SettingsKeepOtherKeysAndFallBackOnDamagedValues) {
   TestGame game(bare_game());
   const std::string file = working_file("settings.ini");
