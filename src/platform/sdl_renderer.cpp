@@ -57,6 +57,7 @@ SdlRenderer::SdlRenderer(const std::string& caption, Uint32 window_flags) {
   if (!renderer_) fail("Could not start OpenGL");
   gl_flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   torn_ = TornColumns::make(renderer_.get());
+  rearranged_ = RearrangedPixels::make(renderer_.get());
 }
 
 std::unique_ptr<Texture> SdlRenderer::make(int access, int width, int height) {
@@ -156,6 +157,15 @@ bool SdlRenderer::draw_torn(Texture& target, Texture& source, int width, int hei
   }
   // A whole screen of pixels: they are filled in while the game draws what lies above them.
   go_on();
+  return true;
+}
+
+bool SdlRenderer::draw_rearranged(Texture& target, Texture& source, std::span<const Vertex, 4> quad,
+                                  const Rearrangement& moves) {
+  if (!rearranged_) return false;
+  aim_at(handle_of(target));
+  if (!rearranged_->draw(handle_of(target), handle_of(source), quad, moves)) return false;
+  go_on();  // a whole screen of pixels, as a torn picture is
   return true;
 }
 

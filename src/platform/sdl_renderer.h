@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/rearranged_pixels.h"
 #include "platform/sdl.h"
 #include "platform/torn_columns.h"
 
@@ -19,6 +20,8 @@ class SdlRenderer : public Display {
   bool draw_torn(Texture& target, Texture& source, int width, int height,
                  std::span<const Vertex, 4> quad, std::span<const std::pair<int, int>> shifts,
                  int column_width) override;
+  bool draw_rearranged(Texture& target, Texture& source, std::span<const Vertex, 4> quad,
+                       const Rearrangement& moves) override;
   bool copy(Texture& from, Texture& to, int width, int height) override;
   void present(Texture& screen) override;
 
@@ -49,4 +52,5 @@ class SdlRenderer : public Display {
   void (*gl_flush_)() = nullptr;
   std::size_t quads_waiting_ = 0;  // since OpenGL was last told to go on
   std::unique_ptr<TornColumns> torn_;
+  std::unique_ptr<RearrangedPixels> rearranged_;
 };

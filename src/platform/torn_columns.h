@@ -4,13 +4,12 @@
 #include <memory>
 #include <span>
 
-#include "platform/sdl.h"
+#include "platform/gl_pass.h"
 
 class TornColumns {
  public:
   /// Null when OpenGL cannot run the shader.
   static std::unique_ptr<TornColumns> make(SDL_Renderer* renderer);
-  ~TornColumns();
 
   /// Draws `source` over the quad's two triangles on `target`, SDL's current target, as SDL would,
   /// but with each `column_width` pixels wide column of it moved by its shift. False, with nothing
@@ -19,9 +18,9 @@ class TornColumns {
             std::span<const Vertex, 4> quad, std::span<const std::pair<int, int>> shifts,
             int column_width);
 
-  struct Gl;
-
  private:
-  explicit TornColumns(std::unique_ptr<Gl> gl);
-  std::unique_ptr<Gl> gl_;
+  explicit TornColumns(std::unique_ptr<GlPass> pass);
+
+  std::unique_ptr<GlPass> pass_;
+  GLint source_, size_, spans_, candidates_;
 };

@@ -196,8 +196,23 @@ void Canvas::blit(Sheet& sheet, Rect source, Rect shape, const Placement& placem
 
 bool Canvas::blit_torn(Sheet& sheet, Point place, std::span<const std::pair<int, int>> shifts,
                        int column_width) {
+  return blit_whole(sheet, place,
+                    [&](Texture& target, Texture& source, std::span<const Vertex, 4> quad) {
+                      return renderer_().draw_torn(target, source, sheet.width, sheet.height, quad,
+                                                   shifts, column_width);
+                    });
+}
+
+bool Canvas::blit_rearranged(Sheet& sheet, Point place, const Rearrangement& moves) {
+  return blit_whole(sheet, place,
+                    [&](Texture& target, Texture& source, std::span<const Vertex, 4> quad) {
+                      return renderer_().draw_rearranged(target, source, quad, moves);
+                    });
+}
+
+bool Canvas::blit_whole(Sheet& sheet, Point place, const WholeDrawing& draw) {
   if (!open() || &sheet == target_) return true;
-  if (blend_ != Blend::normal) return false;  // the renderer tears in the normal blend only
+  if (blend_ != Blend::normal) return false;  // the renderer's own passes blend normally only
   flush();
   const Rect area(0, 0, sheet.width, sheet.height);
   blit(sheet, area, area, Placement(place, 1, 1, 0), colors::white, 1);
@@ -205,8 +220,7 @@ bool Canvas::blit_torn(Sheet& sheet, Point place, std::span<const std::pair<int,
   const std::array<Vertex, 4> quad{batch_[0], batch_[1], batch_[2], batch_[3]};
   batch_.clear();
   if (target_ == &screen_) settle_screen();
-  return renderer_().draw_torn(upload(*target_), upload(sheet), sheet.width, sheet.height, quad,
-                               shifts, column_width);
+  return draw(upload(*target_), upload(sheet), quad);
 }
 
 void Canvas::add_quad(const Point (&corners)[4], const std::shared_ptr<Texture>& texture,

@@ -66,6 +66,9 @@ class Canvas {
   /// nothing drawn, when the renderer cannot.
   bool blit_torn(Sheet& sheet, Point place, std::span<const std::pair<int, int>> shifts,
                  int column_width);
+  /// Draws the sheet as blit does, rearranged as Renderer::draw_rearranged says; false, with
+  /// nothing drawn, when the renderer cannot.
+  bool blit_rearranged(Sheet& sheet, Point place, const Rearrangement& moves);
 
   /// Begins to note what is drawn on the target, just cleared to `color`, until the target changes.
   /// The screen's own drawing is never noted.
@@ -105,6 +108,10 @@ class Canvas {
   };
 
  private:
+  /// Draws the whole sheet, upright, by a pass of the renderer's own, given the target, the sheet
+  /// and where its corners land.
+  using WholeDrawing = std::function<bool(Texture&, Texture&, std::span<const Vertex, 4>)>;
+  bool blit_whole(Sheet& sheet, Point place, const WholeDrawing& draw);
   Texture& upload(Sheet& sheet);
   void look_through(const View* view);
   void add_quad(const Point (&corners)[4], const std::shared_ptr<Texture>& texture, Rect texels,

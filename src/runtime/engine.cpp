@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/files.h"
+#include "runtime/surface.h"
 
 namespace {
 
@@ -131,6 +132,10 @@ void Engine::warm_up() {
     if (blend != Blend::normal && blend != Blend::additive) continue;
     for (Sheet& sample : samples) canvas.blit(sample, dot, dot, {}, colors::white, 1);
   }
+  // And the glitches' own passes.
+  const Surface glitched(2, 2);
+  glitched.draw_torn(std::array{Point{}}, 2, 0, 0);
+  glitched.draw_slivers(std::array{Sliver{{0, 0, 2, 2}, {}}}, 0, 0);
   canvas.read(canvas.screen(), 1, 1);
 }
 

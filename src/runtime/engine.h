@@ -68,7 +68,7 @@ class Engine {
   void start();
 
   /// Does beforehand what would stall a frame when first needed: it draws with each font, loads the
-  /// largest sheets but the late ones, and has the renderer prepare each blend.
+  /// largest sheets but the late ones, and has the renderer prepare each blend and the glitches.
   void warm_up();
 
   enum class Picture { skipped, made };

@@ -73,6 +73,25 @@ struct Vertex {
   friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
+/// A picture's pixels moved about and tinted, as Renderer::draw_rearranged draws them. `map` is as
+/// large as the picture. Each of its pixels that is not clear shows a pixel of the picture, tinted
+/// by one of `tints`: each channel times the tint's plus one, over 256, rounded down.
+struct Rearrangement {
+  /// How far a pixel may come from, across and down.
+  static constexpr int farthest = 127;
+  static constexpr std::size_t most_tints = 65535;
+
+  /// What a pixel of the map says: that it shows the picture's pixel `across` to its right and
+  /// `down` below it, tinted by `tints[tint]`.
+  static Pixel entry(int across, int down, std::size_t tint) {
+    const auto byte = [](auto value) { return static_cast<std::uint8_t>(value); };
+    return {{byte(across + 128), byte(down + 128), byte((tint + 1) & 0xff)}, byte((tint + 1) >> 8)};
+  }
+
+  Image map;
+  std::vector<Color> tints;
+};
+
 class Renderer {
  public:
   virtual ~Renderer() = default;
@@ -95,6 +114,13 @@ class Renderer {
   virtual bool draw_torn(Texture& /*target*/, Texture& /*source*/, int /*width*/, int /*height*/,
                          std::span<const Vertex, 4> /*quad*/,
                          std::span<const std::pair<int, int>> /*shifts*/, int /*column_width*/) {
+    return false;
+  }
+  /// Draws a quad of `source`, whose picture is as large as `moves.map`, with its pixels moved and
+  /// tinted as `moves` says. False, with nothing drawn, when the renderer cannot.
+  virtual bool draw_rearranged(Texture& /*target*/, Texture& /*source*/,
+                               std::span<const Vertex, 4> /*quad*/,
+                               const Rearrangement& /*moves*/) {
     return false;
   }
   /// Copies the pixels of one target onto another of the same size, exactly. False, with nothing

@@ -18,6 +18,7 @@ struct Surface::State : Sheet {
   // both on the screen and in another's capture reads it once a frame, not twice.
   std::optional<Image> read_back;
   Image pieces;
+  Rearrangement moves;  // what draw_slivers last asked of the graphics card
 };
 
 namespace {
@@ -28,32 +29,60 @@ Pixel tinted(Pixel pixel, Color tint) {
   return {{scaled(red, tint.red), scaled(green, tint.green), scaled(blue, tint.blue)}, pixel.alpha};
 }
 
-/// Both images are of one size.
-void paste(const Image& from, const Sliver& sliver, Image& onto) {
-  const int width = from.width;
+/// Calls `move(from, to)` with the place of each pixel of a `width` by `height` picture that the
+/// sliver moves and the place it lands, those that land off the picture left out.
+template <class Move>
+void for_each_moved(int width, int height, const Sliver& sliver, Move move) {
   const int across = static_cast<int>(std::lround(sliver.shift.x));
   const int down = static_cast<int>(std::lround(sliver.shift.y));
   const int left = std::max({static_cast<int>(sliver.part.left), 0, -across});
   const int right = std::min({static_cast<int>(sliver.part.right), width, width - across});
   const int top = std::max({static_cast<int>(sliver.part.top), 0, -down});
-  const int bottom =
-      std::min({static_cast<int>(sliver.part.bottom), from.height, from.height - down});
+  const int bottom = std::min({static_cast<int>(sliver.part.bottom), height, height - down});
+  const int shift = down * width + across;
+  // Two columns at a time, since it is the stride from row to row that costs.
+  for (int column = left; column < right; column += 2) {
+    const int next = column + 1 < right;
+    for (int at = top * width + column; at < bottom * width; at += width) {
+      move(at, at + shift);
+      move(at + next, at + shift + next);
+    }
+  }
+}
 
+/// Both images are of one size.
+void paste(const Image& from, const Sliver& sliver, Image& onto) {
   const Pixel* source = from.pixels.data();
   Pixel* target = onto.pixels.data();
-  const int shift = down * width + across;
-  const auto copy = [=](auto recolor) {
-    // Two columns at a time, since it is the stride from row to row that costs.
-    for (int column = left; column < right; column += 2) {
-      const int next = column + 1 < right;
-      for (int at = top * width + column; at < bottom * width; at += width) {
-        target[at + shift] = recolor(source[at]);
-        target[at + shift + next] = recolor(source[at + next]);
-      }
-    }
+  const auto copy = [&](auto recolor) {
+    for_each_moved(from.width, from.height, sliver,
+                   [&](int at, int to) { target[to] = recolor(source[at]); });
   };
   if (sliver.tint == colors::white) return copy(std::identity());
   copy([tint = sliver.tint](Pixel pixel) { return tinted(pixel, tint); });
+}
+
+/// The slivers as moves for the graphics card; false when they go farther than it takes them.
+bool rearrange(std::span<const Sliver> slivers, int width, int height, Rearrangement& moves) {
+  if (slivers.size() > Rearrangement::most_tints) return false;
+  Image& map = moves.map;
+  if (map.width == width && map.height == height) {
+    std::ranges::fill(map.pixels, Pixel{});
+  } else {
+    map = Image(width, height);
+  }
+  moves.tints.clear();
+  for (const Sliver& sliver : slivers) {
+    const auto across = std::lround(sliver.shift.x);
+    const auto down = std::lround(sliver.shift.y);
+    if (std::max(std::abs(across), std::abs(down)) > Rearrangement::farthest) return false;
+    const Pixel entry = Rearrangement::entry(static_cast<int>(-across), static_cast<int>(-down),
+                                             moves.tints.size());
+    moves.tints.push_back(sliver.tint);
+    Pixel* target = map.pixels.data();
+    for_each_moved(width, height, sliver, [&](int, int to) { target[to] = entry; });
+  }
+  return true;
 }
 
 }  // namespace
@@ -99,7 +128,19 @@ void Surface::draw_part(Rect part, double x, double y, const Look& look) const {
       Placement({x, y}, look.scale_x, look.scale_y, look.angle), look.tint, look.alpha);
 }
 
-void Surface::draw_slivers(std::span<const Sliver> slivers, double x, double y) const {
+bool Surface::draw_slivers(std::span<const Sliver> slivers, double x, double y) const {
+  Canvas& canvas = engine().canvas;
+  if (!canvas.open()) return false;
+  State& state = *state_;
+  if (rearrange(slivers, state.width, state.height, state.moves) &&
+      canvas.blit_rearranged(state, {x, y}, state.moves)) {
+    return true;
+  }
+  paste_slivers(slivers, x, y);
+  return false;
+}
+
+void Surface::paste_slivers(std::span<const Sliver> slivers, double x, double y) const {
   Canvas& canvas = engine().canvas;
   if (!canvas.open()) return;
   if (!state_->read_back) state_->read_back = canvas.read(*state_, state_->width, state_->height);
@@ -136,7 +177,7 @@ bool Surface::draw_torn(std::span<const Point> shifts, int width, double x, doub
     columns.push_back({rect_at(left, 0, width, state_->height), shift});
     left += width;
   }
-  draw_slivers(columns, x, y);
+  paste_slivers(columns, x, y);
   return false;
 }
 

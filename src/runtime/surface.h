@@ -33,11 +33,15 @@ class Surface {
   /// Its top-left corner, or the part's, lands on (x, y); it is scaled and turned about that.
   void draw(double x, double y, const Look& look = {}) const;
   void draw_part(Rect part, double x, double y, const Look& look = {}) const;
-  /// Draws many thin parts of an opaque surface, cut off at its edges. They are put together in
-  /// memory: without a graphics card that is several times quicker than a quad for each.
-  void draw_slivers(std::span<const Sliver> slivers, double x, double y) const;
+  /// Draws many thin parts of an opaque surface, cut off at its edges, later ones over earlier
+  /// ones. The graphics card draws them in one pass straight from the surface, as paste_slivers
+  /// would, where it can: without a graphics card that is several times quicker than a quad for
+  /// each. True when the card drew them, and the surface was not read back.
+  bool draw_slivers(std::span<const Sliver> slivers, double x, double y) const;
+  /// Draws them as draw_slivers does, put together in memory from the surface read back.
+  void paste_slivers(std::span<const Sliver> slivers, double x, double y) const;
   /// Draws it in columns `width` pixels wide, each moved by its shift, rounded to whole pixels,
-  /// as draw_slivers would. True when the graphics card drew it straight from the surface, which
+  /// as paste_slivers would. True when the graphics card drew it straight from the surface, which
   /// was then not read back.
   bool draw_torn(std::span<const Point> shifts, int width, double x, double y) const;
 

@@ -80,9 +80,9 @@ TEST_F(DrawingTest, SliversAreShiftedTintedAndCutOffAtTheEdges) {
   }
 }
 
-// The card tears the columns straight from the surface; in memory they are pasted as slivers.
-// Both must give the very same pixels, upright and turned, wherever the columns land.
-TEST_F(DrawingTest, TornColumnsComeOutOfTheCardAsTheirSliversDoInMemory) {
+// The card draws torn columns and slivers straight from the surface; in memory they are pasted.
+// Both must give the very same pixels, upright and turned, wherever the pieces land.
+TEST_F(DrawingTest, TornColumnsAndSliversComeOutOfTheCardAsTheyDoInMemory) {
   constexpr int width = 40;
   constexpr int height = 30;
   Surface surface(width, height);
@@ -91,40 +91,62 @@ TEST_F(DrawingTest, TornColumnsComeOutOfTheCardAsTheirSliversDoInMemory) {
       {-4, 29}, {1, -29},    {-5, 0},   {5, 1},      {-3, -7},    {4, 3},        {0, -1},
       {-1, 2},  {2.51, 4.4}, {-5, 10},  {5, -10},    {3, 0},      {-5, 5},
   };
-  std::vector<Sliver> slivers;
+  std::vector<Sliver> columns;
   for (int column = 0; column < std::ssize(shifts); ++column) {
-    slivers.push_back({rect_at(column * 2, 0, 2, height), shifts[column]});
+    columns.push_back({rect_at(column * 2, 0, 2, height), shifts[column]});
   }
-  const auto torn = [&](bool on_card) {
-    return picture_of([&] {
-      surface.paint([&] {
-        for (int x = 0; x < width; ++x) {
-          for (int y = 0; y < height; ++y) {
-            fill_rect(rect_at(x, y, 1, 1), Color(x * 6, y * 8, (x * 7 + y * 13) % 256));
+  // Cells torn and stray as the final battle's glitch has them, each drawn plain and then in a
+  // colour, some of them far enough off to land outside the surface.
+  std::vector<Sliver> cells;
+  for (int left = 0; left < width; left += 2) {
+    for (int top = 0; top < height; top += 10) {
+      const Rect cell = rect_at(left, top, 2, 10);
+      const Point stray{(left * 7 + top) % 51 - 25.0, (left * 3 + top * 5) % 71 - 35.0};
+      cells.push_back({cell, stray});
+      cells.push_back({cell, {stray.y / 2, stray.x / 2}, Color(left * 6, 255 - top * 8, 128)});
+    }
+  }
+
+  const struct {
+    const char* name;
+    std::function<bool()> on_card;
+    std::vector<Sliver> in_memory;
+  } cases[] = {
+      {"torn columns", [&] { return surface.draw_torn(shifts, 2, 100, 100); }, columns},
+      {"tinted slivers", [&] { return surface.draw_slivers(cells, 100, 100); }, cells},
+  };
+  for (const auto& each : cases) {
+    const auto drawn = [&](bool on_card) {
+      return picture_of([&] {
+        surface.paint([&] {
+          for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < height; ++y) {
+              fill_rect(rect_at(x, y, 1, 1), Color(x * 6, y * 8, (x * 7 + y * 13) % 256));
+            }
           }
+        });
+        fill_rect(whole_screen, Color{0, 0, 90});
+        if (on_card) {
+          EXPECT_TRUE(each.on_card());
+        } else {
+          surface.paste_slivers(each.in_memory, 100, 100);
         }
       });
-      fill_rect(whole_screen, Color{0, 0, 90});
-      if (on_card) {
-        EXPECT_TRUE(surface.draw_torn(shifts, 2, 100, 100));
-      } else {
-        surface.draw_slivers(slivers, 100, 100);
+    };
+    for (const double angle : {0.0, 30.0, -75.0}) {
+      SCOPED_TRACE(testing::Message() << each.name << ", the view turned " << angle);
+      view().angle = angle;
+      const Image card = drawn(true);
+      const Image memory = drawn(false);
+      int differing = 0;
+      int painted = 0;
+      for (std::size_t i = 0; i < card.pixels.size(); ++i) {
+        differing += card.pixels[i] != memory.pixels[i];
+        painted += card.pixels[i] != Pixel{{0, 0, 90}, 255};
       }
-    });
-  };
-  for (const double angle : {0.0, 30.0, -75.0}) {
-    SCOPED_TRACE(testing::Message() << "the view turned " << angle);
-    view().angle = angle;
-    const Image card = torn(true);
-    const Image memory = torn(false);
-    int differing = 0;
-    int painted = 0;
-    for (std::size_t i = 0; i < card.pixels.size(); ++i) {
-      differing += card.pixels[i] != memory.pixels[i];
-      painted += card.pixels[i] != Pixel{{0, 0, 90}, 255};
+      EXPECT_EQ(differing, 0);
+      EXPECT_GT(painted, width * height / 3);
     }
-    EXPECT_EQ(differing, 0);
-    EXPECT_GT(painted, width * height / 3);
   }
 }
 
