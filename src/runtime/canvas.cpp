@@ -204,6 +204,8 @@ bool Canvas::blit_torn(Sheet& sheet, Point place, std::span<const std::pair<int,
 }
 
 bool Canvas::blit_rearranged(Sheet& sheet, Point place, const Rearrangement& moves) {
+  // Pasted in memory, a sheet's pieces can be drawn back onto the sheet itself.
+  if (&sheet == target_) return false;
   return blit_whole(sheet, place,
                     [&](Texture& target, Texture& source, std::span<const Vertex, 4> quad) {
                       return renderer_().draw_rearranged(target, source, quad, moves);

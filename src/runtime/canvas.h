@@ -67,7 +67,7 @@ class Canvas {
   bool blit_torn(Sheet& sheet, Point place, std::span<const std::pair<int, int>> shifts,
                  int column_width);
   /// Draws the sheet as blit does, rearranged as Renderer::draw_rearranged says; false, with
-  /// nothing drawn, when the renderer cannot.
+  /// nothing drawn, when the renderer cannot or the sheet is the target.
   bool blit_rearranged(Sheet& sheet, Point place, const Rearrangement& moves);
 
   /// Begins to note what is drawn on the target, just cleared to `color`, until the target changes.
