@@ -31,9 +31,8 @@ class GlPass {
             std::span<const Vertex, 4> quad,
             const std::function<void(std::span<const int> units)>& set_uniforms);
 
-  struct Gl;
-
  private:
+  struct Gl;
   explicit GlPass(std::unique_ptr<Gl> gl);
   std::unique_ptr<Gl> gl_;
 };

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int tints_across = 256;
+constexpr int tints_across = 256;  // as the shader has it
 
 // Each pixel of the map gives, in red and green, how far off its pixel of the source lies, and in
 // blue and alpha which tint it takes, from 1; 0 where it shows nothing. The tint scales each
@@ -70,14 +70,14 @@ bool RearrangedPixels::upload(Moves& at, const Rearrangement& moves) {
   const SDL_Rect tint_area{0, 0, tints_across, rows};
   return SDL_UpdateTexture(at.map.get(), nullptr, map.pixels.data(), map.width * sizeof(Pixel)) ==
              0 &&
-         (rows == 0 || SDL_UpdateTexture(at.tints.get(), &tint_area, tints.pixels.data(),
-                                         tints_across * sizeof(Pixel)) == 0);
+         SDL_UpdateTexture(at.tints.get(), &tint_area, tints.pixels.data(),
+                           tints_across * sizeof(Pixel)) == 0;
 }
 
 bool RearrangedPixels::draw(SDL_Texture* target, SDL_Texture* source,
                             std::span<const Vertex, 4> quad, const Rearrangement& moves) {
   if (moves.tints.size() > Rearrangement::most_tints || moves.map.pixels.empty()) return false;
-  if (moves.tints.empty()) return true;  // every pixel is clear
+  if (moves.tints.empty()) return true;  // no pixel shows anything
   Moves& at = moves_[next_];
   next_ = (next_ + 1) % moves_.size();
   // The upload is drawn in its turn, after all that was asked for before it.

@@ -20,7 +20,7 @@ class RearrangedPixels {
             const Rearrangement& moves);
 
  private:
-  explicit RearrangedPixels(SDL_Renderer* renderer, std::unique_ptr<GlPass> pass);
+  RearrangedPixels(SDL_Renderer* renderer, std::unique_ptr<GlPass> pass);
 
   /// The moves on the card, in textures of their own.
   struct Moves {

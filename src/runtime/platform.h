@@ -74,8 +74,9 @@ struct Vertex {
 };
 
 /// A picture's pixels moved about and tinted, as Renderer::draw_rearranged draws them. `map` is as
-/// large as the picture. Each of its pixels that is not clear shows a pixel of the picture, tinted
-/// by one of `tints`: each channel times the tint's plus one, over 256, rounded down.
+/// large as the picture. Each of its pixels that names a tint (see `entry`) shows a pixel of the
+/// picture, tinted by that one of `tints`: each channel times the tint's plus one, over 256,
+/// rounded down. The others show nothing.
 struct Rearrangement {
   /// How far a pixel may come from, across and down.
   static constexpr int farthest = 127;

@@ -10,11 +10,11 @@
 struct Surface::State : Sheet {
   using Sheet::Sheet;
 
-  // Where draw_slivers puts its picture, by turns: OpenGL would rather wait than change a picture
+  // Where paste_slivers puts its picture, by turns: OpenGL would rather wait than change a picture
   // that is still to be drawn.
   std::array<std::optional<Sheet>, 2> collages;
   std::size_t next_collage = 0;
-  // What draw_slivers last read of this surface, until it is painted again. A glitch that draws
+  // What paste_slivers last read of this surface, until it is painted again. A glitch that draws
   // both on the screen and in another's capture reads it once a frame, not twice.
   std::optional<Image> read_back;
   Image pieces;

@@ -34,11 +34,11 @@ class Surface {
   void draw(double x, double y, const Look& look = {}) const;
   void draw_part(Rect part, double x, double y, const Look& look = {}) const;
   /// Draws many thin parts of an opaque surface, cut off at its edges, later ones over earlier
-  /// ones. The graphics card draws them in one pass straight from the surface, as paste_slivers
-  /// would, where it can: without a graphics card that is several times quicker than a quad for
-  /// each. True when the card drew them, and the surface was not read back.
+  /// ones, in one pass straight from the surface where the graphics card can, and otherwise as
+  /// paste_slivers does. True when the card drew them, and the surface was not read back.
   bool draw_slivers(std::span<const Sliver> slivers, double x, double y) const;
-  /// Draws them as draw_slivers does, put together in memory from the surface read back.
+  /// Draws them as draw_slivers does, put together in memory from the surface read back: without a
+  /// graphics card that is several times quicker than a quad for each.
   void paste_slivers(std::span<const Sliver> slivers, double x, double y) const;
   /// Draws it in columns `width` pixels wide, each moved by its shift, rounded to whole pixels,
   /// as paste_slivers would. True when the graphics card drew it straight from the surface, which

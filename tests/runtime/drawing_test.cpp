@@ -96,27 +96,44 @@ TEST_F(DrawingTest, TornColumnsAndSliversComeOutOfTheCardAsTheyDoInMemory) {
     columns.push_back({rect_at(column * 2, 0, 2, height), shifts[column]});
   }
   // Cells torn and stray as the final battle's glitch has them, each drawn plain and then in a
-  // colour, some of them far enough off to land outside the surface.
-  std::vector<Sliver> cells;
-  for (int left = 0; left < width; left += 2) {
-    for (int top = 0; top < height; top += 10) {
-      const Rect cell = rect_at(left, top, 2, 10);
-      const Point stray{(left * 7 + top) % 51 - 25.0, (left * 3 + top * 5) % 71 - 35.0};
-      cells.push_back({cell, stray});
-      cells.push_back({cell, {stray.y / 2, stray.x / 2}, Color(left * 6, 255 - top * 8, 128)});
+  // colour, some of them far enough off to land outside the surface; more of them than one row of
+  // the card's tints holds, and moved otherwise on each turn of the view.
+  const auto cells = [&](int turn) {
+    std::vector<Sliver> slivers;
+    for (int left = 0; left < width; left += 2) {
+      for (int top = 0; top < height; top += 3) {
+        const Rect cell = rect_at(left, top, 2, 3);
+        const Point stray{(left * 7 + top + turn * 11) % 51 - 25.0,
+                          (left * 3 + top * 5 + turn * 17) % 71 - 35.0};
+        slivers.push_back({cell, stray});
+        slivers.push_back({cell, {stray.y / 2, stray.x / 2}, Color(left * 6, 255 - top * 8, 128)});
+      }
     }
-  }
+    return slivers;
+  };
+  // The card takes no piece from farther than 127 pixels off; they are then pasted in memory.
+  const auto far = [&](int turn) {
+    std::vector<Sliver> slivers = cells(turn);
+    slivers[turn].shift = {0, 150};
+    slivers.push_back({rect_at(0, 0, 40, 10), {-135, 20}, colors::red});
+    return slivers;
+  };
 
   const struct {
     const char* name;
-    std::function<bool()> on_card;
-    std::vector<Sliver> in_memory;
+    std::function<bool(int turn)> on_card;
+    std::function<std::vector<Sliver>(int turn)> in_memory;
+    bool card_draws;
   } cases[] = {
-      {"torn columns", [&] { return surface.draw_torn(shifts, 2, 100, 100); }, columns},
-      {"tinted slivers", [&] { return surface.draw_slivers(cells, 100, 100); }, cells},
+      {"torn columns", [&](int) { return surface.draw_torn(shifts, 2, 100, 100); },
+       [&](int) { return columns; }, true},
+      {"tinted slivers", [&](int turn) { return surface.draw_slivers(cells(turn), 100, 100); },
+       cells, true},
+      {"slivers from too far", [&](int turn) { return surface.draw_slivers(far(turn), 100, 100); },
+       far, false},
   };
   for (const auto& each : cases) {
-    const auto drawn = [&](bool on_card) {
+    const auto drawn = [&](bool on_card, int turn) {
       return picture_of([&] {
         surface.paint([&] {
           for (int x = 0; x < width; ++x) {
@@ -127,17 +144,18 @@ TEST_F(DrawingTest, TornColumnsAndSliversComeOutOfTheCardAsTheyDoInMemory) {
         });
         fill_rect(whole_screen, Color{0, 0, 90});
         if (on_card) {
-          EXPECT_TRUE(each.on_card());
+          EXPECT_EQ(each.on_card(turn), each.card_draws);
         } else {
-          surface.paste_slivers(each.in_memory, 100, 100);
+          surface.paste_slivers(each.in_memory(turn), 100, 100);
         }
       });
     };
-    for (const double angle : {0.0, 30.0, -75.0}) {
+    for (int turn = 0; const double angle : {0.0, 30.0, -75.0}) {
       SCOPED_TRACE(testing::Message() << each.name << ", the view turned " << angle);
       view().angle = angle;
-      const Image card = drawn(true);
-      const Image memory = drawn(false);
+      const Image card = drawn(true, turn);
+      const Image memory = drawn(false, turn);
+      ++turn;
       int differing = 0;
       int painted = 0;
       for (std::size_t i = 0; i < card.pixels.size(); ++i) {
