@@ -1,8 +1,8 @@
 // tuskmere_bench [SCRIPT...]: times the scenes of the given driver scripts. With none, it takes
 // every measure, and its scenes are those of the longest playthroughs. It fails when a figure
 // misses its target. Frames are judged by how they compare with the same loads drawn bare between
-// them, so that a busy machine weighs on both; only the worst frame, the first frame and the rate
-// without pictures are held to absolute figures.
+// them, so that a busy machine weighs on both, if not alike (the README says how); only the worst
+// frame, the first frame and the rate without pictures are held to absolute figures.
 #include <iostream>
 
 #include "bench/scenes.h"

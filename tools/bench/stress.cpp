@@ -51,8 +51,9 @@ void place_peas() {
   create<pea_target>(view().center());
 }
 
-/// The game's frames and the floor's by turns, so that whatever else the machine does weighs on
-/// both alike.
+/// The game's frames and the floor's by turns, so that the machine's load at each moment falls on
+/// both. The floor is mostly this thread's work, so a load on the rasterizer's threads weighs more
+/// on a scene that fills many pixels.
 std::pair<Spread, double> frames_and_floor(HeadlessGame& game,
                                            const std::function<double()>& floor_frame) {
   constexpr int frames = 300;
